@@ -1,0 +1,266 @@
+// Results mode with the real engine on a temporary copy of the shipped data: a two-player match
+// played as the game selected in the schedule writes its score and goals into the results and
+// redraws the main window; when the mode is off nothing is written; after every match the
+// schedule moves on to the next game.
+#include <QAction>
+#include <QFile>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "app/game/frm_rallet.h"
+#include "app/game/high_scores.h"
+#include "app/game/match_rules.h"
+#include "app/shell/frm_main.h"
+#include "app/shell/program.h"
+#include "app/shell/schedule_view.h"
+#include "tests/app/support/game_driver.h"
+#include "tests/app/support/program_fixture.h"
+
+using namespace pitchlog;
+using app_testing::GameDriver;
+using app_testing::ProgramFolder;
+
+namespace {
+
+// The main window on a result set made as a copy of a shipped one.
+frmMain& StartInSet(const ProgramFolder& folder, const QString& shipped, const QString& name) {
+  if (!QFile::copy(folder.File("Results/" + shipped + ".xml"), folder.File("Results/" + name + ".xml")))
+    qFatal("cannot copy the result set %s", qPrintable(shipped));
+  frmMain& main = app_testing::StartToMainWindow(folder);
+  main.OpenResultsSet(ToStd(name));
+  return main;
+}
+
+int RowOf(const frmMain& main, const std::string& game) {
+  for (int i = 0; i < main.ScheduleList->topLevelItemCount(); ++i)
+    if (main.ScheduleList->topLevelItem(i)->text(schedule_column::GameID) == ToQ(game)) return i;
+  return -1;
+}
+
+void SelectRow(frmMain& main, int index) {
+  main.ScheduleList->clearSelection();
+  if (QTreeWidgetItem* row = main.ScheduleList->topLevelItem(index)) {
+    main.ScheduleList->setCurrentItem(row);
+    row->setSelected(true);
+  }
+}
+
+int SelectedRow(const frmMain& main) {
+  const QList<QTreeWidgetItem*> rows = main.ScheduleList->selectedItems();
+  return rows.isEmpty() ? -1 : main.ScheduleList->indexOfTopLevelItem(rows.front());
+}
+
+QString Stored(const std::string& game, const char* attb, const std::string& team = "") {
+  return ToQ(gobjKelvane->Results(game, attb, team).ToString());
+}
+
+QStringList GoalMinutes(const std::string& game, const std::string& team) {
+  QStringList minutes;
+  for (int16_t k = 1; !gobjKelvane->Goal(game, team, k, "minutes").IsEmpty(); ++k)
+    minutes << ToQ(gobjKelvane->Goal(game, team, k, "minutes").ToString());
+  return minutes;
+}
+
+QStringList ScheduleScore(const frmMain& main, const std::string& game) {
+  const QTreeWidgetItem* row = main.ScheduleList->topLevelItem(RowOf(main, game));
+  return {row->text(schedule_column::H), row->text(schedule_column::A)};
+}
+
+std::string Home(const std::string& game) { return gobjKelvane->HomeTeam(kelvane::Variant(game)); }
+std::string Away(const std::string& game) { return gobjKelvane->AwayTeam(kelvane::Variant(game)); }
+
+}  // namespace
+
+class GameResultsTest : public QObject {
+  Q_OBJECT
+
+  std::optional<app_testing::TemporaryDataFolder> data_;
+
+ private slots:
+  void initTestCase() {
+    app_testing::UseTemporaryRegistry();
+    data_.emplace();
+  }
+  void cleanup() {
+    Pace() = {};
+    frmRallet::Unload();
+    app_testing::ProcessDeletions();
+    app_testing::ResetProgram();
+  }
+
+  // Two coins, a two-player match in a "Kestrova" result set on the first game of the
+  // schedule, with player 2's bat held at the top and player 1's left alone: every goal reaches
+  // the engine with its minute as it falls, the group game ends at minute 91, and the winner's
+  // initials go into the table.
+  void aWholeMatchWritesEveryGoalOfAGroupGame() {
+    app_testing::TemporaryDataFolder data;
+    ProgramFolder folder;
+    frmMain& main = StartInSet(folder, "Results", "Kestrova Cup");
+    const std::string game = gobjKelvane->ScheduleGameID(kelvane::Variant(int32_t(0)));
+    const std::string next = gobjKelvane->ScheduleGameID(kelvane::Variant(int32_t(1)));
+    SelectRow(main, RowOf(main, game));
+    QVERIFY(Stored(game, "f", Home(game)).isEmpty());
+
+    bool started = false;
+    bool over = false;
+    QString names;
+    QStringList home_minutes, away_minutes;
+    QStringList stored_as_they_fell;
+    int p1 = 0, p2 = 0, last_minute = 0;
+    GameDriver driver([&](frmRallet& g, int) {
+      if (!started) {
+        if (g.numPlayers == 2) {
+          started = true;
+          names = g.strHomeName + " v " + g.strAwayName + " " + ToQ(g.MatchGameID());
+          app_testing::Hold(g, Qt::Key_Up);
+        } else {
+          app_testing::Tap(g, g.credits < 2 ? Qt::Key_Q : Qt::Key_2);
+        }
+        return;
+      }
+      if (g.numPlayers == 2 && (g.p1Score != p1 || g.p2Score != p2)) {
+        (g.p1Score != p1 ? home_minutes : away_minutes) << QString::number(g.intGameTimer);
+        p1 = g.p1Score;
+        p2 = g.p2Score;
+        stored_as_they_fell << Stored(game, "f", Home(game)) + "-" + Stored(game, "f", Away(game));
+      }
+      if (g.numPlayers == 2 && g.intGameTimer > 0) last_minute = g.intGameTimer;
+      if (g.EntryActive())
+        app_testing::Tap(g, g.Initials().size() < 3 ? int(Qt::Key_A + g.Initials().size()) : int(Qt::Key_Return));
+      // Back in attract mode: leave.
+      over = over || g.numPlayers == 0;
+      if (over) g.keyesc = 1;
+    });
+    driver.Play();
+    QVERIFY(over);
+    QVERIFY(!driver.RanAway());
+
+    const kelvane::Variant id(game);
+    QCOMPARE(names, ToQ(gobjKelvane->HomeTeamName(id) + " v " + gobjKelvane->AwayTeamName(id) + " " + game));
+    QVERIFY2(p1 + p2 > 0, "player 2's bat was held at the top");
+    QCOMPARE(last_minute, 91);
+    QCOMPARE(stored_as_they_fell.size(), p1 + p2);
+    QCOMPARE(stored_as_they_fell.last(), QStringLiteral("%1-%2").arg(p1).arg(p2));
+    QCOMPARE(Stored(game, "f", Home(game)), QString::number(p1));
+    QCOMPARE(Stored(game, "a", Home(game)), QString::number(p2));
+    QCOMPARE(GoalMinutes(game, Home(game)), home_minutes);
+    QCOMPARE(GoalMinutes(game, Away(game)), away_minutes);
+    QCOMPARE(ScheduleScore(main, game), (QStringList{QString::number(p1), QString::number(p2)}));
+    QVERIFY(main.SaveResults->isEnabled());
+    QCOMPARE(SelectedRow(main), RowOf(main, next));
+
+    const std::optional<rallet::HighScoreTables> saved = rallet::ReadHighScoreFile(data.HighScoreFile());
+    QVERIFY(saved);
+    QCOMPARE(saved->hiScoresTwo[0], (rallet::TwoPlayerScore{QStringLiteral("ABC"), std::max(p1, p2), std::min(p1, p2)}));
+  }
+
+  // A knock-out game starts from nothing, even over a result with a shoot-out; a level match
+  // after 90 runs to the next goal, which wins it in extra time and is kept with its minute.
+  void aDecidingGoalWinsAKnockOutGameInExtraTime() {
+    ProgramFolder folder;
+    frmMain& main = StartInSet(folder, "Tournament 2022", "Kestrova 2022");
+    SelectRow(main, RowOf(main, "Z1"));
+    QVERIFY(gobjKelvane->GameHasPenalties("Z1"));
+    GameDriver driver([](frmRallet&, int) {});
+    frmRallet& game = frmRallet::Get();
+    game.numPlayers = 2;
+    game.InitVariables(false);
+    QCOMPARE(ToQ(game.MatchGameID()), QStringLiteral("Z1"));
+    QCOMPARE(game.strHomeName, ToQ(gobjKelvane->TeamName("ARG")));
+    QVERIFY(!game.blnGroupGame);
+    QCOMPARE(Stored("Z1", "f", "ARG"), QStringLiteral("0"));
+    QCOMPARE(Stored("Z1", "f", "FRA"), QStringLiteral("0"));
+    QCOMPARE(Stored("Z1", "winner"), QString());
+    QCOMPARE(Stored("Z1", "pw", "ARG"), QString());
+    QVERIFY(!gobjKelvane->GameHasPenalties("Z1"));
+    QVERIFY(GoalMinutes("Z1", "ARG").isEmpty());
+    QCOMPARE(ScheduleScore(main, "Z1"), (QStringList{"0", "0"}));
+    QCOMPARE(SelectedRow(main), RowOf(main, "Z1"));
+
+    game.intGameTimer = 23;
+    game.ScoreP1();
+    game.intGameTimer = 80;
+    game.ScoreP2();
+    QVERIFY(!game.endGame);
+    QCOMPARE(Stored("Z1", "winner"), QString());
+    game.intGameTimer = rallet::kDecider;
+    game.ScoreP2();
+    QVERIFY(game.endGame);
+    QCOMPARE(Stored("Z1", "f", "ARG"), QStringLiteral("1"));
+    QCOMPARE(Stored("Z1", "f", "FRA"), QStringLiteral("1"));
+    QCOMPARE(Stored("Z1", "etf", "FRA"), QStringLiteral("1"));
+    QCOMPARE(Stored("Z1", "extratime"), QStringLiteral("true"));
+    QCOMPARE(Stored("Z1", "winner"), QStringLiteral("FRA"));
+    QCOMPARE(GoalMinutes("Z1", "ARG"), QStringList{"23"});
+    QCOMPARE(GoalMinutes("Z1", "FRA"), (QStringList{"80", "91"}));
+    QVERIFY(main.SaveResults->isEnabled());
+  }
+
+  void resultsModeIsForTwoPlayersInASetOfItsName_data() {
+    QTest::addColumn<QString>("shipped");
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("players");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("two players in a Kestrova set") << "Results" << "Kestrova Cup" << "A1" << 2 << true;
+    QTest::newRow("any letter case") << "Results" << "office kESTROVA" << "B2" << 2 << true;
+    QTest::newRow("one player") << "Results" << "Kestrova Cup" << "A1" << 1 << false;
+    QTest::newRow("another set") << "Results" << "Office Cup" << "A1" << 2 << false;
+    QTest::newRow("an undecided knock-out game") << "Results" << "Kestrova Cup" << "Z1" << 2 << false;
+    QTest::newRow("no game selected") << "Results" << "Kestrova Cup" << "" << 2 << false;
+  }
+  void resultsModeIsForTwoPlayersInASetOfItsName() {
+    QFETCH(QString, shipped);
+    QFETCH(QString, set);
+    QFETCH(QString, game);
+    QFETCH(int, players);
+    QFETCH(bool, on);
+    ProgramFolder folder;
+    frmMain& main = StartInSet(folder, shipped, set);
+    const std::string id = ToStd(game);
+    SelectRow(main, id.empty() ? -1 : RowOf(main, id));
+    GameDriver driver([](frmRallet&, int) {});
+    frmRallet& g = frmRallet::Get();
+    g.numPlayers = players;
+    g.InitVariables(false);
+    QCOMPARE(g.MatchGameID(), on ? id : std::string());
+    QCOMPARE(g.blnGroupGame, on);
+    if (!on) {
+      QCOMPARE(g.strHomeName, QStringLiteral("Player 1"));
+      QCOMPARE(g.strAwayName, QStringLiteral("Player 2"));
+    }
+    g.intGameTimer = 12;
+    g.ScoreP1();
+    if (!id.empty()) QCOMPARE(Stored(id, "f", Home(id)), on ? QStringLiteral("1") : QString());
+    QCOMPARE(main.SaveResults->isEnabled(), on);
+  }
+
+  // After every match, in every mode, the next game of the schedule is selected; heading rows
+  // are passed over and the last game stays selected.
+  void theScheduleMovesOnAfterAMatch_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("a group game") << 0 << 1;
+    QTest::newRow("over the heading of the round of 16") << 47 << 48;
+    QTest::newRow("the final") << 63 << 63;
+  }
+  void theScheduleMovesOnAfterAMatch() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    ProgramFolder folder;
+    frmMain& main = app_testing::StartToMainWindow(folder);
+    auto row = [&](int position) { return RowOf(main, gobjKelvane->ScheduleGameID(kelvane::Variant(int32_t(position)))); };
+    QVERIFY(row(48) > row(47) + 1);
+    SelectRow(main, row(from));
+    GameDriver driver([](frmRallet&, int) {});
+    frmRallet& game = frmRallet::Get();
+    game.numPlayers = 2;
+    game.InitVariables(false);
+    game.GameOver();
+    QCOMPARE(SelectedRow(main), row(to));
+    QCOMPARE(game.numPlayers, 0);
+  }
+};
+
+QTEST_MAIN(GameResultsTest)
+#include "game_results_test.moc"
