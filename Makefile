@@ -1,8 +1,13 @@
 # Two entry points: `make run` and `make test`. Both install what is missing first.
+# CI (.ci/run) adds `make sanitize` and `make fuzz`, each in a build folder of its own.
 BUILD ?= build
 CMAKE_FLAGS ?=
+SANITIZE_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
+JOBS ?= 4
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench clean sanitize fuzz
 
 all: build
 
@@ -30,4 +35,22 @@ bench: build
 	$(BUILD)/bin/engine_bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+
+# Every report fails: UBSan stops at the first one, LSan checks each program's exit, and only
+# the commented suppressions (Qt, fontconfig, system libraries) are let through. The builds
+# register their library in a registry of their own, so `make run` keeps the plain one.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+CLANG_FLAGS = -DCMAKE_CXX_COMPILER=clang++ -DPITCHLOG_BUILD_BENCH=OFF
+
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja $(CLANG_FLAGS) -DPITCHLOG_SANITIZE=ON $(CMAKE_FLAGS)
+	$(SANITIZER_ENV) KELVANE_REGISTRY=$(abspath $(SANITIZE_BUILD))/registry cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j $(JOBS)
+
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja $(CLANG_FLAGS) -DPITCHLOG_FUZZ=ON -DPITCHLOG_BUILD_APP=OFF -DPITCHLOG_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	KELVANE_REGISTRY=$(abspath $(FUZZ_BUILD))/registry cmake --build $(FUZZ_BUILD) --parallel $(JOBS)
+	$(SANITIZER_ENV) bash tests/fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
