@@ -62,8 +62,10 @@ Variant Pitchlog::GroupScoreClears(const std::string& game_id, const Variant& ho
   const int16_t away = scored ? away_score.ToInt16() : 0;
   return KnockoutResultsClearedBy([&] {
     RemoveResult(game_id);
-    if (scored) GroupScore(game_id, home, away);
-    CalcGroupTable(GameStage(Variant(game_id)));
+    if (scored)
+      GroupScore(game_id, home, away);
+    else
+      CalcGroupTable(GameStage(Variant(game_id)));
   });
 }
 
