@@ -34,8 +34,8 @@ int32_t StageOf(const std::string& game_id) { return game_id.empty() || IsGroupG
 // 1..8 for a group game of A..H, 9 for a knock-out game, 0 for a group game of no group.
 int32_t GroupSlotOf(const std::string& game_id, int32_t stage) {
   if (stage == 2) return 9;
-  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(game_id.empty() ? ' ' : game_id[0])));
-  return letter >= 'A' && letter <= 'H' ? letter - 'A' + 1 : 0;
+  const size_t letter = game_id.empty() ? std::string_view::npos : kGroupLetters.find(UpperLetter(game_id[0]));
+  return letter == std::string_view::npos ? 0 : static_cast<int32_t>(letter) + 1;
 }
 
 // Slot 0 is the tournament's own row: a team without a slot counts there once, like any team.
@@ -125,7 +125,13 @@ void Pitchlog::IndexStatsTeams() {
     if (text::StartsWith(id, "_")) continue;
     if (++slot >= stats::kTeamSlots) break;
     if (!id.empty()) stats_.team_index.emplace(text::Lower(id), slot);
-    stats_.team_info[slot] = {id, TeamName(id), Teams(id, "group")};
+    // The team's name and group as TeamName and Teams read them, from one look-up of its id.
+    const xml::Node own = teams_->ElementById(id);
+    auto field = [&](std::string_view name) {
+      const xml::Node value = own ? own.FirstChild(name) : xml::Node();
+      return value ? value.Text() : std::string();
+    };
+    stats_.team_info[slot] = {id, field("name"), field("group")};
   }
 }
 
