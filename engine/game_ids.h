@@ -45,6 +45,11 @@ constexpr bool IsGroupGameID(std::string_view game_id) {
 // True for a knock-out game: any other id but an empty one. A stage letter is an id too.
 constexpr bool IsKnockoutGameID(std::string_view game_id) { return !game_id.empty() && !IsGroupGameID(game_id); }
 
+// A semi-final: its loser goes on to the third-place game, through the slot "_" + id + "2".
+constexpr bool IsSemiFinalGameID(std::string_view game_id) {
+  return !game_id.empty() && UpperLetter(game_id.front()) == 'X';
+}
+
 // The stage of a knock-out index 0..15; an index outside falls to the first or the last stage.
 constexpr const KnockoutStage& StageOfKnockoutIndex(int ko_index) {
   for (const KnockoutStage& stage : kKnockoutStages)

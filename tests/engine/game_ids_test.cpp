@@ -39,5 +39,7 @@ TEST(GameIDs, KnockoutStagesCoverTheBracket) {
   }
   EXPECT_EQ(next, kelvane::kKnockoutGames);
   for (const char* other : {"A", "I", "", "VW"}) EXPECT_EQ(kelvane::KnockoutStageOf(other), nullptr) << other;
+  for (const char* semi : {"X1", "x2"}) EXPECT_TRUE(kelvane::IsSemiFinalGameID(semi)) << semi;
+  for (const char* other : {"W1", "Y1", ""}) EXPECT_FALSE(kelvane::IsSemiFinalGameID(other)) << other;
 }
 
