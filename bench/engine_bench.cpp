@@ -157,8 +157,16 @@ void BM_CalcGroupTablesOfTheFinishedTournament(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcGroupTablesOfTheFinishedTournament)->Unit(benchmark::kMicrosecond);
 
-// Each group's four rows totalled from its games, ordered by points, goal difference and goals,
-// and their places written back.
+// Sets the text of `parent`'s child `name`, made when missing.
+void WriteChild(xmlNode* parent, const char* name, const std::string& text) {
+  xmlNode* field = parent->children;
+  while (field && !Named(field, name)) field = field->next;
+  if (!field) field = xmlNewChild(parent, nullptr, reinterpret_cast<const xmlChar*>(name), nullptr);
+  xmlNodeSetContent(field, reinterpret_cast<const xmlChar*>(text.c_str()));
+}
+
+// Each group's four rows totalled from its games, scored with their deductions and lots, ordered,
+// and every figure, score and place written back with the group's outcome.
 void RankGroup(xmlNode* groups, xmlNode* games, char letter) {
   xmlNode* group = groups->children;
   while (group && !(Named(group, "group") && Attribute(group, "groupid")[0] == letter)) group = group->next;
@@ -166,7 +174,7 @@ void RankGroup(xmlNode* groups, xmlNode* games, char letter) {
   struct Row {
     xmlNode* node;
     const char* team;
-    int p = 0, w = 0, d = 0, f = 0, a = 0;
+    int p = 0, w = 0, d = 0, l = 0, f = 0, a = 0;
     double score = 0;
   };
   std::vector<Row> rows;
@@ -183,18 +191,34 @@ void RankGroup(xmlNode* groups, xmlNode* games, char letter) {
             if (Named(field, "p")) row.p += Number(field);
             if (Named(field, "w")) row.w += Number(field);
             if (Named(field, "d")) row.d += Number(field);
+            if (Named(field, "l")) row.l += Number(field);
             if (Named(field, "f")) row.f += Number(field);
             if (Named(field, "a")) row.a += Number(field);
           }
     }
   }
-  for (Row& row : rows) row.score = 1e7 * (3 * row.w + row.d) + 0.01 * (row.f - row.a) + 0.0001 * row.f;
+  for (Row& row : rows) {
+    int lots = 0;
+    for (const xmlNode* field = row.node->children; field; field = field->next)
+      if (Named(field, "lots")) lots = Number(field);
+    const int points = 3 * row.w + row.d - std::atoi(Attribute(row.node, "deduction"));
+    row.score = 2e9 + 1e7 * points + 0.01 * (row.f - row.a) + 0.0001 * row.f - 0.00001 * lots;
+  }
   std::vector<Row*> order;
   for (Row& row : rows) order.push_back(&row);
   std::stable_sort(order.begin(), order.end(), [](const Row* x, const Row* y) { return x->score > y->score; });
-  for (size_t place = 0; place < order.size(); ++place)
-    for (xmlNode* field = order[place]->node->children; field; field = field->next)
-      if (Named(field, "pos")) xmlNodeSetContent(field, reinterpret_cast<const xmlChar*>(std::to_string(place + 1).c_str()));
+  for (size_t place = 0; place < order.size(); ++place) {
+    Row& row = *order[place];
+    const std::pair<const char*, int> figures[] = {{"p", row.p}, {"w", row.w}, {"d", row.d},
+                                                   {"l", row.l}, {"f", row.f}, {"a", row.a}};
+    for (const auto& [name, value] : figures) WriteChild(row.node, name, std::to_string(value));
+    WriteChild(row.node, "rank", std::to_string(row.score));
+    WriteChild(row.node, "pos", std::to_string(place + 1));
+  }
+  const bool complete = order.size() >= 2 && order[1]->p >= 3;
+  WriteChild(group, "complete", complete ? "true" : "false");
+  WriteChild(group, "winner", complete ? order[0]->team : "");
+  WriteChild(group, "runner-up", complete ? order[1]->team : "");
 }
 
 void BM_CalcGroupTablesFloor(benchmark::State& state) {

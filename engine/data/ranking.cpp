@@ -1,5 +1,6 @@
 // Recomputing a group's table from its games, and handing its winner and runner-up on.
 #include <algorithm>
+#include <string_view>
 
 #include "engine/data/ranking_rules.h"
 #include "engine/pitchlog.h"
@@ -28,13 +29,11 @@ int16_t Number16(const std::string& text) {
 // Adds a game's team record (p, w, d, l, f, a) to the totals; a missing figure adds nothing.
 // One walk over the record finds the first element of each figure.
 void AddRecord(ranking::Totals& totals, const xml::Node& record) {
+  static constexpr std::string_view kNames[] = {"p", "w", "d", "l", "f", "a"};
   std::array<xml::Node, 6> fields;
   for (xml::Node child = record.FirstElementChild(); child; child = child.NextElementSibling())
-    for (size_t i = 0; i < fields.size(); ++i)
-      if (!fields[i] && child.IsNamed(kTotals[i])) {
-        fields[i] = child;
-        break;
-      }
+    if (const int i = child.NameIndex(kNames); i >= 0 && !fields[static_cast<size_t>(i)])
+      fields[static_cast<size_t>(i)] = child;
   for (int i = 0; i < 6; ++i)
     if (fields[static_cast<size_t>(i)])
       *Field(totals, i) = ranking::Add16(*Field(totals, i), Number16(fields[static_cast<size_t>(i)].Text()));
