@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "engine/data/statistics_figures.h"
 #include "engine/pitchlog.h"
@@ -101,11 +102,10 @@ int32_t Pitchlog::StatsPlayer(const std::string& player_id, bool named_by_player
   const xml::Node own_team_node = own ? own.Parent() : xml::Node();
   const std::string own_team = own_team_node ? own_team_node.Attribute("teamid") : std::string();
   const int16_t slot = own_team.empty() ? team : StatsTeamSlot(own_team);
-  const auto& team_info = slot != 0 || own_team.empty()
-                              ? stats_.team_info[slot]
-                              : std::array<std::string, stats::kTeamInfoRows>{own_team, TeamName(own_team),
-                                                                              Teams(own_team, "group")};
-  stats_.player_info.push_back({player_id, name, own_field("shirt"), team_info[0], team_info[1], team_info[2]});
+  std::array<std::string, stats::kTeamInfoRows> unindexed;
+  if (slot == 0 && !own_team.empty()) unindexed = {own_team, TeamName(own_team), Teams(own_team, "group")};
+  const auto& team_info = slot == 0 && !own_team.empty() ? unindexed : stats_.team_info[slot];
+  stats_.player_info.push_back({player_id, std::move(name), own_field("shirt"), team_info[0], team_info[1], team_info[2]});
   stats_.player_totals.Extend(it->second);
   return it->second;
 }

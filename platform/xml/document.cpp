@@ -136,7 +136,7 @@ std::string QualifiedName(const xmlNode* node) {
 
 // Compared byte by byte up to the stored name's end, so a name is never measured first: this
 // runs for every child of every record the statistics and the ranking read.
-bool SameName(const xmlChar* stored, std::string_view name) {
+inline bool SameName(const xmlChar* stored, std::string_view name) {
   if (!stored) return false;
   for (const char c : name) {
     if (c == '\0' || *stored != static_cast<xmlChar>(c)) return false;
@@ -145,7 +145,7 @@ bool SameName(const xmlChar* stored, std::string_view name) {
   return *stored == '\0';
 }
 
-bool IsElementNamed(const xmlNode* node, std::string_view name) {
+inline bool IsElementNamed(const xmlNode* node, std::string_view name) {
   if (node->type != XML_ELEMENT_NODE || name.empty()) return false;
   if (!node->ns || !node->ns->prefix) return SameName(node->name, name);
   return QualifiedName(node) == name;
