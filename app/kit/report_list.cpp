@@ -160,6 +160,11 @@ void GiveRestTo(QTreeWidget* list, int column) {
   if (!watched) new ColumnSpreader(list, FitRest);
 }
 
+int MissingWidth(const QTreeWidget* list) {
+  const int room = list->maximumViewportSize().width() - list->verticalScrollBar()->sizeHint().width();
+  return qMax(0, list->header()->length() - room);
+}
+
 void FitHeight(QTreeWidget* list, int rows) {
   const int measured = list->topLevelItemCount() > 0 ? static_cast<const QAbstractItemView*>(list)->sizeHintForRow(0) : 0;
   const int row = measured > 0 ? measured : qMax(list->fontMetrics().height() + 4, list->iconSize().height() + 2);

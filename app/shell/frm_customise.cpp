@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -137,11 +136,8 @@ void frmCustomise::Form_Load() {
   GiveRestTo(lvwColumns, kDescriptionColumn);
   // Wide enough to read every description whole, where the screen has the room: the screen
   // rules make a window too wide for its screen narrower, and the list then scrolls sideways.
-  int columns = 0;
-  for (int c = 0; c < lvwColumns->columnCount(); ++c) columns += ColumnNeeds(lvwColumns, c);
-  const QMargins margins = layout()->contentsMargins();
-  const int list_width = columns + 2 * lvwColumns->frameWidth() + lvwColumns->verticalScrollBar()->sizeHint().width();
-  resize(std::max(width(), list_width + margins.left() + margins.right()), height());
+  layout()->activate();
+  resize(width() + MissingWidth(lvwColumns), height());
 }
 
 void frmCustomise::Remember(QTreeWidgetItem* row) {

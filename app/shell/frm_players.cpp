@@ -130,6 +130,8 @@ void frmPlayers::LoadPlayerList(const std::string& TeamID) {
     row->setFlags(row->flags() | Qt::ItemIsEditable);
   }
   FitColumns(PlayerList);
+  // A squad of longer names widens the window to show them, where the screen has the room.
+  resize(width() + MissingWidth(PlayerList), height());
 }
 
 void frmPlayers::PlayerList_AfterLabelEdit(int /*Cancel*/, QString NewString) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -213,6 +214,23 @@ class FontSizesShellTest : public QObject {
     dialog.resize(free_area.width() - 20, dialog.height());
     QVERIFY(whole());
     QVERIFY(rows.columnWidth(0) + rows.columnWidth(1) + rows.columnWidth(2) >= rows.viewport()->width());
+  }
+
+  // Cameroon's squad has the longest names: the editor widens to show them without scrolling.
+  void playersEditorShowsTheSquadWhole_data() { FontSizes(); }
+  void playersEditorShowsTheSquadWhole() {
+    QFETCH(qreal, points);
+    const AppFontSize size(points);
+    ProgramFolder folder;
+    app_testing::StartToMainWindow(folder);
+    QWidget& editor = PlayersOfCameroon();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QApplication::processEvents();
+    const QTreeWidget& squad = *frmPlayers::Get().PlayerList;
+    QVERIFY(squad.columnWidth(player_list_column::Name) >=
+            static_cast<const QAbstractItemView&>(squad).sizeHintForColumn(player_list_column::Name));
+    QVERIFY2(squad.header()->length() <= squad.viewport()->width(),
+             qPrintable(QStringLiteral("columns %1 px, list %2 px").arg(squad.header()->length()).arg(squad.viewport()->width())));
   }
 };
 
