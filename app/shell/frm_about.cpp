@@ -1,8 +1,8 @@
 #include "app/shell/frm_about.h"
 
 #include <QCloseEvent>
-#include <QEvent>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
