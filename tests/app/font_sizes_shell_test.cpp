@@ -70,6 +70,8 @@ QWidget& Shown() {
 QWidget& PlayersOfCameroon() {
   frmPlayers& editor = frmPlayers::Get();
   editor.show();
+  // Chosen as a user does, once the editor stands on the screen.
+  if (!QTest::qWaitForWindowExposed(&editor)) qFatal("the players editor is not shown");
   editor.cboTeam->setCurrentIndex(editor.cboTeam->findText(ToQ(gobjKelvane->TeamName("CMR"))));
   return editor;
 }
@@ -216,21 +218,27 @@ class FontSizesShellTest : public QObject {
     QVERIFY(rows.columnWidth(0) + rows.columnWidth(1) + rows.columnWidth(2) >= rows.viewport()->width());
   }
 
-  // Cameroon's squad has the longest names: the editor widens to show them without scrolling.
+  // Cameroon's squad has the longest names: the editor, standing at the screen's right edge,
+  // widens to show them without scrolling and stays on the screen.
   void playersEditorShowsTheSquadWhole_data() { FontSizes(); }
   void playersEditorShowsTheSquadWhole() {
     QFETCH(qreal, points);
     const AppFontSize size(points);
     ProgramFolder folder;
     app_testing::StartToMainWindow(folder);
-    QWidget& editor = PlayersOfCameroon();
+    frmPlayers& editor = frmPlayers::Get();
+    editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QRect free_area = editor.screen()->availableGeometry();
+    editor.move(free_area.right() + 1 - editor.frameGeometry().width(), editor.frameGeometry().top());
+    editor.cboTeam->setCurrentIndex(editor.cboTeam->findText(ToQ(gobjKelvane->TeamName("CMR"))));
     QApplication::processEvents();
-    const QTreeWidget& squad = *frmPlayers::Get().PlayerList;
+    const QTreeWidget& squad = *editor.PlayerList;
     QVERIFY(squad.columnWidth(player_list_column::Name) >=
             static_cast<const QAbstractItemView&>(squad).sizeHintForColumn(player_list_column::Name));
     QVERIFY2(squad.header()->length() <= squad.viewport()->width(),
              qPrintable(QStringLiteral("columns %1 px, list %2 px").arg(squad.header()->length()).arg(squad.viewport()->width())));
+    QVERIFY(free_area.contains(editor.frameGeometry()));
   }
 };
 
