@@ -21,4 +21,7 @@ Variant Cost(const xml::Node& sweep, const xml::Node& choice);
 // What a cost adds to a total: 0 for one that is no amount (money::StoredAmount).
 double Amount(const Variant& cost);
 
+// The member's paid text as stored; Empty without a member or a payment.
+Variant Paid(const xml::Node& member);
+
 }  // namespace kelvane::member_costs
