@@ -12,6 +12,7 @@
 
 #include "engine/data/loaded_files.h"
 #include "engine/data/stats_store.h"
+#include "engine/sweeps/member_costs.h"
 #include "engine/pitchlog_interface.h"
 #include "platform/component/dispatch.h"
 #include "platform/component/error.h"
@@ -415,6 +416,9 @@ class Pitchlog : public IPitchlog, public Dispatch {
       sweeps_, stats_tables_, links_, script_;
   // What the data files gave when last read, taken again while they are unchanged.
   mutable LoadedFiles loaded_files_;
+  // Each member's choices, kept while the sweeps document is unchanged.
+  member_costs::ChoicesByMember choices_by_member_;
+  const std::vector<std::pair<xml::Node, xml::Node>>& ChoicesOf(const std::string& key);
   // The members, sweeps and stats tables documents as the last key upgrade left them.
   std::array<uint64_t, 3> upgraded_revisions_{};
   xml::Node groups_;

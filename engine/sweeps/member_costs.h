@@ -2,6 +2,10 @@
 // total and by the totals of all members at once, so that every window and page shows one figure.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/component/variant.h"
@@ -17,6 +21,13 @@ std::vector<xml::Node> CountedSweeps(const xml::Document& sweeps);
 // What the choice costs its member: its bid in a "bid" sweep, the stake in a "stake" sweep;
 // Empty for any other sweep and for a missing bid or stake.
 Variant Cost(const xml::Node& sweep, const xml::Node& choice);
+
+// Every choice of the counted sweeps by its member key, each as (sweep, choice) in file order,
+// for the sweeps document of that revision.
+struct ChoicesByMember {
+  uint64_t revision = 0;
+  std::unordered_map<std::string, std::vector<std::pair<xml::Node, xml::Node>>> choices;
+};
 
 // What a cost adds to a total: 0 for one that is no amount (money::StoredAmount).
 double Amount(const Variant& cost);

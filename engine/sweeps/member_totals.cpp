@@ -42,6 +42,21 @@ Variant Paid(const xml::Node& member) { return ChildText(member, "paid"); }
 
 }  // namespace member_costs
 
+// One pass over the choices serves every member until the sweeps change: a site asks for each
+// member's choices in turn.
+const std::vector<std::pair<xml::Node, xml::Node>>& Pitchlog::ChoicesOf(const std::string& key) {
+  if (choices_by_member_.revision != sweeps_->Revision() || choices_by_member_.revision == 0) {
+    choices_by_member_.choices.clear();
+    for (const xml::Node& sweep : member_costs::CountedSweeps(*sweeps_))
+      for (const xml::Node& choice : sweep.Children("choice"))
+        choices_by_member_.choices[choice.Attribute("memberid")].emplace_back(sweep, choice);
+    choices_by_member_.revision = sweeps_->Revision();
+  }
+  static const std::vector<std::pair<xml::Node, xml::Node>> kNone;
+  const auto found = choices_by_member_.choices.find(key);
+  return found == choices_by_member_.choices.end() ? kNone : found->second;
+}
+
 double Pitchlog::MemberTotal(const std::string& member) {
   const Variant choices = MembersChoices(member);
   const Array& list = choices.AsArray();
