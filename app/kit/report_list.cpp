@@ -43,12 +43,27 @@ QTreeWidgetItem* AddRow(QTreeWidget* list, const QStringList& cells) {
   return row;
 }
 
-void SetCells(QTreeWidgetItem* row, const QStringList& cells) {
-  const QTreeWidgetItem* header = row->treeWidget()->headerItem();
+namespace {
+
+void SetAlignedCells(QTreeWidgetItem* row, const QTreeWidgetItem* header, const QStringList& cells) {
   for (int c = 0; c < cells.size(); ++c) {
     row->setText(c, cells[c]);
     row->setTextAlignment(c, Qt::Alignment(header->textAlignment(c)));
   }
+}
+
+}  // namespace
+
+QTreeWidgetItem* NewRow(const QTreeWidget* list, const QStringList& cells) {
+  auto* row = new QTreeWidgetItem;
+  SetAlignedCells(row, list->headerItem(), cells);
+  return row;
+}
+
+void AddRows(QTreeWidget* list, const QList<QTreeWidgetItem*>& rows) { list->addTopLevelItems(rows); }
+
+void SetCells(QTreeWidgetItem* row, const QStringList& cells) {
+  SetAlignedCells(row, row->treeWidget()->headerItem(), cells);
 }
 
 int ColumnNeeds(const QTreeWidget* list, int column) {

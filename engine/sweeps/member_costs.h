@@ -32,6 +32,20 @@ struct ChoicesByMember {
 // What a cost adds to a total: 0 for one that is no amount (money::StoredAmount).
 double Amount(const Variant& cost);
 
+// Cost and Amount of each choice of one sweep, with what all its choices share read once: a
+// large sweep's choices are counted in one pass.
+class SweepCost {
+ public:
+  explicit SweepCost(const xml::Node& sweep);
+  // Whether no choice of the sweep costs anything.
+  bool Free() const { return !bids_ && stake_ == 0; }
+  double operator()(const xml::Node& choice) const;
+
+ private:
+  bool bids_ = false;
+  double stake_ = 0;
+};
+
 // The member's paid text as stored; Empty without a member or a payment.
 Variant Paid(const xml::Node& member);
 

@@ -38,6 +38,14 @@ Variant Cost(const xml::Node& sweep, const xml::Node& choice) {
 
 double Amount(const Variant& cost) { return money::StoredAmount(cost).value_or(0); }
 
+SweepCost::SweepCost(const xml::Node& sweep) {
+  const std::string type = ChildText(sweep, "type").ToString();
+  bids_ = type == "bid";
+  if (type == "stake") stake_ = Amount(ChildText(sweep, "stake"));
+}
+
+double SweepCost::operator()(const xml::Node& choice) const { return bids_ ? Amount(ChildText(choice, "bid")) : stake_; }
+
 Variant Paid(const xml::Node& member) { return ChildText(member, "paid"); }
 
 }  // namespace member_costs
@@ -68,9 +76,11 @@ double Pitchlog::MemberTotal(const std::string& member) {
 // Columns: the member's name, the total and the paid text, in the order of MembersList.
 Variant Pitchlog::MembersTotals() {
   std::unordered_map<std::string, double> by_key;
-  for (const xml::Node& sweep : member_costs::CountedSweeps(*sweeps_))
-    for (const xml::Node& choice : sweep.Children("choice"))
-      by_key[choice.Attribute("memberid")] += member_costs::Amount(member_costs::Cost(sweep, choice));
+  for (const xml::Node& sweep : member_costs::CountedSweeps(*sweeps_)) {
+    const member_costs::SweepCost cost(sweep);
+    if (cost.Free()) continue;
+    for (const xml::Node& choice : sweep.Children("choice")) by_key[choice.Attribute("memberid")] += cost(choice);
+  }
   const Variant names = MembersList();
   const Array& list = names.AsArray();
   Array totals(0, 2, 0, list.UBound());
