@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
 
   const double start = Ms([&] { app_testing::StartToMainWindow(folder); });
   std::printf("  %-38s %8.1f ms  aim under 500 ms\n", "start to the main window", start);
+  std::printf("  %-38s %8ld MB\n", "resident at the start", ResidentMb());
 
   std::vector<double> accounts;
   for (int round = 0; round < 5; ++round) {
