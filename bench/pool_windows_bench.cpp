@@ -1,20 +1,19 @@
 // The Accounts and Sweeps windows over a pool of 10,000 members in 40 sweeps of every kind, each
 // beside its floor: a plain list given the same rows. Run headless (offscreen).
-#include <QApplication>
-#include <QComboBox>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QPushButton>
-#include <QTest>
-#include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
-#include "app/shell/frm_main.h"
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTreeWidget>
+
 #include "app/sweeps/frm_accounts.h"
 #include "app/sweeps/frm_sweeps.h"
+#include "bench/headless_app.h"
 #include "bench/pool_files.h"
 #include "tests/app/support/program_fixture.h"
 
@@ -81,10 +80,7 @@ QTreeWidget* ShownList(pitchlog::frmSweeps& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  app_testing::UseTemporaryRegistry();
+  const bench::HeadlessApp app(argc, argv);
   constexpr int kMembers = 10000;
 
   const ProgramFolder folder;

@@ -64,8 +64,6 @@ QTreeWidgetItem* NewRow(const QTreeWidget* list, const QStringList& cells) {
   return row;
 }
 
-void AddRows(QTreeWidget* list, const QList<QTreeWidgetItem*>& rows) { list->addTopLevelItems(rows); }
-
 void SetCells(QTreeWidgetItem* row, const QStringList& cells) {
   SetAlignedCells(row, row->treeWidget()->headerItem(), cells);
 }

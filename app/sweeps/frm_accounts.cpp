@@ -75,7 +75,7 @@ void frmAccounts::LoadMembers() {
     if (balance > 0) ColourRow(row, QColor(255, 0, 0));
     rows.append(row);
   }
-  AddRows(lvwMembers, rows);
+  lvwMembers->addTopLevelItems(rows);
   lblPending->setVisible(sweeps::SweepChangesPending());
   lvwMembers->setCurrentItem(nullptr);
   lvwMembers->clearSelection();

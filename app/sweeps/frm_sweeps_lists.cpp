@@ -202,7 +202,7 @@ void frmSweeps::LoadTeamList(const std::string& Sweep) {
     }
     return row;
   });
-  AddRows(TeamList, added);
+  TeamList->addTopLevelItems(added);
 
   const QString caption = ToQ(option["value"]);
   TeamList->headerItem()->setText(team_column::Value, caption);
@@ -233,7 +233,7 @@ void frmSweeps::LoadNumberList(const std::string& Sweep) {
     return row;
   });
   added.append(NewRow(NumberList, number_column::Sort, Qt::AscendingOrder));
-  AddRows(NumberList, added);
+  NumberList->addTopLevelItems(added);
 
   const QString caption = ToQ(option["value"]);
   NumberList->headerItem()->setText(number_column::Number,
@@ -281,7 +281,7 @@ void frmSweeps::LoadPlayerList(const std::string& Sweep) {
     return row;
   });
   added.append(NewRow(PlayerList, player_column::Sequence, order));
-  AddRows(PlayerList, added);
+  PlayerList->addTopLevelItems(added);
 
   const QString caption = ToQ(option["value"]);
   sweeps::SetColumnTwips(PlayerList, player_column::Value, caption.isEmpty() ? 0 : 1200);

@@ -54,7 +54,7 @@ int InsertSorted(QComboBox* combo, const QString& text);
 // list's sort column: sort keys compare as text, names (column 1) as CompareNames does, and
 // rows of equal keys by their names.
 // Made for `list` with every cell aligned as its column's caption, but in no list yet: a list's
-// rows go in all at once (AddRows).
+// rows go in all at once.
 QTreeWidgetItem* NewRankedRow(const QTreeWidget* list, const QStringList& cells);
 
 // A row's text of that column, and its cell's text written as std::string.
