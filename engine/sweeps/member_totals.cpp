@@ -76,6 +76,7 @@ double Pitchlog::MemberTotal(const std::string& member) {
 // Columns: the member's name, the total and the paid text, in the order of MembersList.
 Variant Pitchlog::MembersTotals() {
   std::unordered_map<std::string, double> by_key;
+  if (members_->HasRoot()) by_key.reserve(members_->Root().Children("member").size());
   for (const xml::Node& sweep : member_costs::CountedSweeps(*sweeps_)) {
     const member_costs::SweepCost cost(sweep);
     if (cost.Free()) continue;
