@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include <QHash>
 #include <QHeaderView>
@@ -51,14 +53,23 @@ template <typename RowFor>
 Filled FillChoices(kelvane::IPitchlog& engine, const std::string& sweep, int member_column, int bid_column,
                    RowFor row_for) {
   Filled filled;
+  // A sweep's bids repeat, and a sweep without bids has the one empty bid: each is read and
+  // written out once.
+  struct Bid {
+    QString shown;
+    std::optional<double> amount;
+  };
+  std::unordered_map<std::string, Bid> bids;
   for (const sweeps::HeldChoice& choice : sweeps::HeldChoices(engine, sweep)) {
     filled.any = true;
     QTreeWidgetItem* row = row_for(choice.value);
     row->setText(member_column, ToQ(engine.Members(choice.member, "name").ToString()));
-    row->setText(bid_column, sweeps::CurrencyOf(choice.bid));
-    const std::optional<double> bid = sweeps::StoredAmount(choice.bid);
-    row->setData(bid_column, Qt::UserRole, bid ? QVariant(*bid) : QVariant());
-    filled.total += bid.value_or(0);
+    const auto [found, added] = bids.try_emplace(choice.bid.IsEmpty() ? std::string("\0", 1) : choice.bid.ToString());
+    if (added) found->second = {sweeps::CurrencyOf(choice.bid), sweeps::StoredAmount(choice.bid)};
+    const Bid& bid = found->second;
+    row->setText(bid_column, bid.shown);
+    row->setData(bid_column, Qt::UserRole, bid.amount ? QVariant(*bid.amount) : QVariant());
+    filled.total += bid.amount.value_or(0);
   }
   return filled;
 }
