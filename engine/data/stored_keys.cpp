@@ -3,6 +3,7 @@
 // name's own key when they load, and a member's choices follow him. The files are written at
 // once: a member file saved alone would leave choices that a later member of the same old key
 // could claim.
+#include <array>
 #include <map>
 
 #include "engine/data/id_encoding.h"
@@ -57,6 +58,11 @@ std::map<std::string, std::string> MovedMembers(const xml::Document& members) {
 }  // namespace
 
 void Pitchlog::UpgradeStoredKeys() {
+  // Documents taken again unchanged were upgraded when they were read.
+  const auto revisions = [this] {
+    return std::array<uint64_t, 3>{members_->Revision(), sweeps_->Revision(), stats_tables_->Revision()};
+  };
+  if (revisions() == upgraded_revisions_) return;
   const bool members = UpgradeRecords(*members_, "member", "memberid");
   bool sweeps = UpgradeRecords(*sweeps_, "sweep", "sweepid");
   const bool tables = UpgradeRecords(*stats_tables_, "table", "tableid");
@@ -76,6 +82,7 @@ void Pitchlog::UpgradeStoredKeys() {
     if (tables) SaveDocument(*stats_tables_, DataFile("statstables.xml"));
   } catch (const kelvane::Error&) {
   }
+  upgraded_revisions_ = revisions();
 }
 
 }  // namespace kelvane

@@ -47,8 +47,7 @@ TEST(MemberKeys, EveryNameOfAnyAlphabetIsItsOwnMember) {
 
 // Stored before: a member and a sweep with every Cyrillic letter a "_", and a choice under the
 // member's old key.
-TEST(MemberKeys, RecordsStoredUnderTheOldKeysAreFoundAndFollowed) {
-  AppFolder app;
+void WriteOldKeys(const AppFolder& app) {
   app.Write("Data/members.xml",
             "<?xml version=\"1.0\"?>\n<!DOCTYPE members [<!ATTLIST member memberid ID #REQUIRED>]>\n"
             "<members><member memberid=\"___________\"><name>" + kPetrov + "</name><paid>12.5</paid></member>"
@@ -58,7 +57,14 @@ TEST(MemberKeys, RecordsStoredUnderTheOldKeysAreFoundAndFollowed) {
             "<sweeps><sweep sweepid=\"____\"><name>\xCE\x9D\xCE\xAF\xCE\xBA\xCE\xB7</name><sweepoption>winner"
             "</sweepoption><type>stake</type><stake>2</stake><choice value=\"ARG\" memberid=\"___________\"/>"
             "<choice value=\"FRA\" memberid=\"ann\"/></sweep></sweeps>\n");
+}
+
+// Also when the files come to hold old keys after the engine first loaded them.
+TEST(MemberKeys, RecordsStoredUnderTheOldKeysAreFoundAndFollowed) {
+  AppFolder app;
   auto engine = NewEngine(app);
+  ASSERT_TRUE(engine->LoadAll().ToBool());
+  WriteOldKeys(app);
   ASSERT_TRUE(engine->LoadAll().ToBool());
   EXPECT_EQ(engine->Members(kPetrov, "paid").ToString(), "12.5");
   EXPECT_DOUBLE_EQ(engine->MemberTotal(kPetrov), 2);
