@@ -55,7 +55,7 @@ void KeepCostsInside(QTreeWidget* list) {
     list->setColumnWidth(c, std::max(width / 3, width - over * width / names));
   }
   for (int i = 0; i < list->topLevelItemCount(); ++i)
-    for (int c = 0; c < 2; ++c) list->topLevelItem(i)->setToolTip(c, list->topLevelItem(i)->text(c));
+    for (int c = 0; c < 2; ++c) list->topLevelItem(i)->setToolTip(c, sweeps::PlainTip(list->topLevelItem(i)->text(c)));
 }
 
 // The choice as its sweep shows it: a guess as the user's locale writes numbers.

@@ -109,7 +109,7 @@ void FitList(QTreeWidget* list, int member_column, int value_column) {
   for (int i = 0; i < list->topLevelItemCount(); ++i) {
     QTreeWidgetItem* row = list->topLevelItem(i);
     const bool cut = list->fontMetrics().horizontalAdvance(row->text(member_column)) + 10 > shown;
-    row->setToolTip(member_column, cut ? row->text(member_column) : QString());
+    row->setToolTip(member_column, cut ? sweeps::PlainTip(row->text(member_column)) : QString());
   }
 }
 

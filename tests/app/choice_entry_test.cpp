@@ -169,6 +169,10 @@ class ChoiceEntryTest : public QObject {
     refused("a third decimal de_DE", "de_DE", "0,005", 0);
     taken("cents of yen", "ja_JP", "2.50", 2.5);
     taken("lakhs hi_IN", "hi_IN", "1,23,456.78", 123456.78);
+    // Blanks the user can't see round an amount, as a spreadsheet's cell gives it.
+    taken("blanks round it", "C", " 12.5 ", 12.5);
+    taken("a tab first de_DE", "de_DE", "\t12,50", 12.5);
+    taken("a line break after", "en_GB", "12.50\n", 12.5);
     taken("crores hi_IN", "hi_IN", "12,34,567.89", 1234567.89);
     refused("thousands hi_IN", "hi_IN", "1,234,567.89", 1234);
   }
@@ -185,7 +189,7 @@ class ChoiceEntryTest : public QObject {
     QObject::connect(&box, &QLineEdit::textChanged, [&] { box.Judge(); });
     // Keys for what a keyboard has, the rest as an input method gives it.
     for (const QChar c : typed) {
-      if (c.unicode() < 0x80)
+      if (c.unicode() < 0x80 && c.isPrint())
         QTest::keyClick(&box, c.toLatin1());
       else
         box.insert(QString(c));
@@ -268,6 +272,35 @@ class ChoiceEntryTest : public QObject {
       QVERIFY(!frmTeamListEntry::IsLoaded());
     }));
     QCOMPARE(Held("Bids", "ARG", 2), QStringLiteral("12.5"));
+  }
+
+  // OK on a choice left as it opened stores nothing anew: a bid of three decimals or written with
+  // a comma stays as stored, and Apply stays off.
+  void okUntouchedKeepsTheStoredBid_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("three decimals") << "C" << "3.333";
+    QTest::newRow("three decimals ar_EG") << "ar_EG" << "3.333";
+    QTest::newRow("a comma") << "C" << "2,5";
+  }
+  void okUntouchedKeepsTheStoredBid() {
+    QFETCH(QString, locale);
+    QFETCH(QString, stored);
+    const app_testing::UserLocale user(locale);
+    QVERIFY2(user.ok(), "run scripts/install-deps");
+    ProgramFolder folder;
+    app_testing::WriteMembers(folder, {{"Ann", "ann"}});
+    const std::string bid = ToStd(stored);
+    app_testing::WriteSweeps(folder, {{"Bids", "bids", "most_goals_scored", "bid", nullptr, {{"ARG", "ann", bid.c_str()}}}});
+    frmMain& main = StartToMainWindow(folder);
+    frmSweeps& w = ShowSweep(main, "Bids");
+    QVERIFY(OnDialog<frmTeamListEntry>(w.TeamList, "ARG", [&](frmTeamListEntry& d) {
+      QCOMPARE(d.cboMember->currentText(), QStringLiteral("Ann"));
+      QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+      QVERIFY(!frmTeamListEntry::IsLoaded());
+    }));
+    QCOMPARE(Held("Bids", "ARG", 2), stored);
+    QVERIFY(!w.cmdApply->isEnabled());
   }
 
   // A held team in a sweep without bids: no bid box, the dialog narrower by its width, the
