@@ -133,7 +133,7 @@ void ChoiceEntry::cmdOK_Click() {
   kelvane::IPitchlog& engine = *gobjKelvane;
   frmSweeps& sweeps = frmSweeps::Get();
   const QString member = cboMember->currentText();
-  const QString bid = txtBid->text();
+  const QString bid = txtBid->text().trimmed();
   const bool bids = frmSweeps::TakesBids(List());
   if (RefusedFirst(member, bid, bids)) return;
 

@@ -162,7 +162,7 @@ bool frmMemberDetails::SavePaid() {
     MsgBox(QStringLiteral("Member not found"), msgbox::Critical);
     return false;
   }
-  const QString paid = txtPaid->text().isEmpty() ? QString() : sweeps::StoredText(txtPaid->Value());
+  const QString paid = txtPaid->text().trimmed().isEmpty() ? QString() : sweeps::StoredText(txtPaid->Value());
   gobjKelvane->SetMemberPaid(ToStd(Member), kelvane::Variant(ToStd(paid)));
   gobjKelvane->SaveMembers();
   RefreshAccounts();

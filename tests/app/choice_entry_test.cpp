@@ -346,17 +346,21 @@ class ChoiceEntryTest : public QObject {
     frmMain& main = StartToMainWindow(folder);
     frmSweeps& w = ShowSweep(main, "Bids");
     const QByteArray saved = folder.Read("Data/sweeps.xml");
-    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Ok});
+    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
     QVERIFY(OnDialog<frmTeamListEntry>(w.TeamList, "BRA", [&](frmTeamListEntry& d) {
       QVERIFY(d.txtBid->text().isEmpty());
       d.cboMember->setEditText(QStringLiteral("Bob"));
       QTest::mouseClick(d.cmdOK, Qt::LeftButton);
       QCOMPARE(boxes.Text(0), QStringLiteral("Please enter a bid"));
       QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Critical);
+      // Blanks alone are no bid either.
+      Type(d.txtBid, "  ");
+      QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+      QCOMPARE(boxes.Text(1), QStringLiteral("Please enter a bid"));
       d.cboMember->setEditText(QString());
       Type(d.txtBid, "3" + QLocale().decimalPoint() + "25");
       QTest::mouseClick(d.cmdOK, Qt::LeftButton);
-      QCOMPARE(boxes.Text(1), QStringLiteral("Please select a member"));
+      QCOMPARE(boxes.Text(2), QStringLiteral("Please select a member"));
       QVERIFY(frmTeamListEntry::IsLoaded());
       d.cboMember->setEditText(QStringLiteral("bob"));
       QTest::mouseClick(d.cmdOK, Qt::LeftButton);
