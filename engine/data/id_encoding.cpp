@@ -113,8 +113,10 @@ std::string PlainKey(std::string_view name) {
 // Folded first, so that names that differ only in letter case or in how their accents are
 // written ("É" whole or "E" and its accent apart) are one name.
 std::string EncodeXmlTag(std::string_view name) {
-  PlainKey(name);  // counts the characters of the name as typed
-  if (IsSpelledKey(name)) return std::string(name);
+  std::string key = PlainKey(name);  // counts the characters of the name as typed
+  // A name of plain ASCII folds to its small letters, which its key has already.
+  if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return IsSpelledKey(name) ? std::string(name) : key;
   const std::string folded = files::FoldCase(name);
   // The leading "_" makes the key a name whatever comes first.
   if (HasOtherScript(folded)) return "_" + text::Lower(Body(folded, true));
