@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +42,7 @@ using app_testing::OnModal;
 using app_testing::ProgramFolder;
 using app_testing::Row;
 using app_testing::StartToMainWindow;
+using app_testing::TipShown;
 
 namespace {
 
@@ -201,16 +201,6 @@ QMap<QString, Figures> DetailsFigures(frmAccounts& a, const QStringList& members
     OnModal<frmMemberDetails>([&] { DoubleClick(a.lvwMembers, member); },
                               [&](frmMemberDetails& d) { figures[member] = DetailsOf(d); });
   return figures;
-}
-
-// A tip as the user reads it: drawn as markup when it looks like markup.
-QString TipShown(const QString& tip) {
-  QTextDocument doc;
-  if (Qt::mightBeRichText(tip))
-    doc.setHtml(tip);
-  else
-    doc.setPlainText(tip);
-  return doc.toPlainText();
 }
 
 // The pool's site as the site tool writes it: page file name to its text.
