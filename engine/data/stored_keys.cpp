@@ -1,10 +1,11 @@
-// Every member, sweep and stats table is found by the key of its name. A record whose key does
-// not follow from its name (keyed by an older rule, a name corrected by hand, a key left out)
-// takes its name's key when it loads, and a member's choices follow him. A file in which two
-// records' names make one key can't be used record by record: lookups would find one of them
-// for both. It is set aside like a file that can't be read, and named at the start.
-// Changed files are written at once: a member file saved alone would leave choices under keys
-// that a later member could claim.
+// Every member, sweep, stats table and sweep option is found by the key of its name. A record
+// whose key does not follow from its name (keyed by an older rule, a name corrected by hand, a
+// key left out) takes its name's key when it loads; a member's choices follow him, and a sweep
+// follows the option it was made from. A file in which two records' names make one key can't be
+// used record by record: lookups would find one of them for both. It is set aside like a file
+// that can't be read, and named at the start. Changed files are written at once: a member file
+// saved alone would leave choices under keys that a later member could claim.
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -64,7 +65,28 @@ Rekeyed RekeyRecords(xml::Document& doc, const char* element, const char* id) {
   return out;
 }
 
+// Each element that holds an old key (read by `get`) takes the new one (written by `set`);
+// true when one changed.
+bool FollowKeys(const std::vector<xml::Node>& elements, const std::map<std::string, std::string>& moved,
+                const std::function<std::string(xml::Node)>& get,
+                const std::function<void(xml::Node, const std::string&)>& set) {
+  bool changed = false;
+  for (xml::Node element : elements) {
+    if (const auto found = moved.find(get(element)); found != moved.end()) {
+      set(element, found->second);
+      changed = true;
+    }
+  }
+  return changed;
+}
+
 }  // namespace
+
+// Options whose names make one key are left as the file keys them: the file is a download's,
+// and no option is ever written through it.
+std::map<std::string, std::string> Pitchlog::KeySweepOptions() {
+  return RekeyRecords(*sweep_options_, "option", "optionid").moved;
+}
 
 void Pitchlog::UpgradeStoredKeys() {
   struct Keyed {
@@ -87,13 +109,16 @@ void Pitchlog::UpgradeStoredKeys() {
   }
   Rekeyed& members = files[0].result;
   Rekeyed& sweeps = files[1].result;
-  if (!members.moved.empty() && sweeps_->HasRoot()) {
-    for (xml::Node choice : sweeps_->Root().Descendants("choice")) {
-      if (const auto found = members.moved.find(choice.Attribute("memberid")); found != members.moved.end()) {
-        choice.SetAttribute("memberid", found->second);
-        sweeps.changed = true;
-      }
-    }
+  const auto options = KeySweepOptions();
+  if (sweeps_->HasRoot()) {
+    const bool choices = FollowKeys(
+        sweeps_->Root().Descendants("choice"), members.moved, [](xml::Node c) { return c.Attribute("memberid"); },
+        [](xml::Node c, const std::string& key) { c.SetAttribute("memberid", key); });
+    const bool made_from = FollowKeys(
+        sweeps_->Root().Children("sweep"), options,
+        [](xml::Node sweep) { return sweep.FirstChild("sweepoption") ? sweep.FirstChild("sweepoption").Text() : ""; },
+        [](xml::Node sweep, const std::string& key) { sweep.FirstChild("sweepoption").SetText(key); });
+    sweeps.changed = sweeps.changed || choices || made_from;
   }
   // A folder that can't be written keeps the new keys in memory until the next save.
   try {

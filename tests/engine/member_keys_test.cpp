@@ -176,4 +176,29 @@ TEST(MemberKeys, TwoRecordsUnderOneKeySetTheFileAside) {
   EXPECT_EQ(app.Read("Data/members.xml"), members);
 }
 
+// An option named with letters the fold changes ("ß" reads "ss") is found under its name's key,
+// and a sweep made from it under the file's old key still finds it, also after the options reload.
+TEST(MemberKeys, SweepsFindTheOptionTheyWereMadeFrom) {
+  AppFolder app;
+  const std::string option = "Gr\xC3\xB6\xC3\x9Ft" "e Niederlage";  // Größte Niederlage
+  std::string options = app.Read("Data/sweepoptions.xml");
+  options.insert(options.rfind("</sweepoptions>"),
+                 "<option optionid=\"gr__te_niederlage\"><name>" + option +
+                     "</name><source>teamtotals(2,?,1)</source><format>teamlist</format><order>asc</order>"
+                     "<value>Goals</value></option>");
+  app.Write("Data/sweepoptions.xml", options);
+  app.Write("Data/sweeps.xml", SweepsFile("<sweep sweepid=\"old\"><name>Old</name><sweepoption>gr__te_niederlage"
+                                          "</sweepoption><type>fun</type></sweep>"));
+  auto engine = NewEngine(app);
+  ASSERT_TRUE(engine->LoadAll().ToBool());
+  engine->AddSweep("New", option, "fun");
+  for (const char* sweep : {"Old", "New"}) {
+    const std::string made_from = engine->Sweeps(sweep, "sweepoption").ToString();
+    EXPECT_EQ(engine->SweepOptions(made_from, "format").ToString(), "teamlist") << sweep;
+  }
+  ASSERT_TRUE(engine->LoadOthers().ToBool());
+  EXPECT_EQ(engine->SweepOptions(engine->Sweeps("Old", "sweepoption").ToString(), "format").ToString(), "teamlist");
+  EXPECT_EQ(engine->SweepOptions(option, "format").ToString(), "teamlist");
+}
+
 }  // namespace
