@@ -22,11 +22,11 @@ struct Rekeyed {
   std::map<std::string, std::string> moved;
 };
 
-// The key the record is found by: its name's, or for a record without a name (in no list) the
-// one it holds.
+// The key the record is found by: its name's, or for a record without a name or with an empty
+// one (in no list) the one it holds.
 std::string WantedKey(xml::Node record, const char* id) {
   const xml::Node name = record.FirstChild("name");
-  return name ? EncodeXmlTag(name.Text()) : record.Attribute(id);
+  return name && !name.Text().empty() ? EncodeXmlTag(name.Text()) : record.Attribute(id);
 }
 
 Rekeyed RekeyRecords(xml::Document& doc, const char* element, const char* id) {
