@@ -303,9 +303,12 @@ class Pitchlog : public IPitchlog, public Dispatch {
   // Renames a file noted as unreadable out of the way, so that nothing is written over it;
   // the name it is kept under, "" when there was nothing to keep.
   std::string KeepUnreadable(const std::string& path);
-  // Records of the members, sweeps and stats tables files still keyed as names of other scripts
-  // once were take their names' keys.
+  // Records of the members, sweeps and stats tables files whose keys don't follow from their
+  // names take their names' keys, or the file is set aside when two names share one.
   void UpgradeStoredKeys();
+  // The sweep options keyed by their names in memory (their file is only read); the old key to
+  // the new of each that moved.
+  std::map<std::string, std::string> KeySweepOptions();
   // Every save of a data or results file: an unreadable file is kept first.
   void SaveDocument(const xml::Document& doc, const std::string& path);
   void LoadFixtureDocuments();
@@ -420,7 +423,7 @@ class Pitchlog : public IPitchlog, public Dispatch {
   member_costs::ChoicesByMember choices_by_member_;
   const std::vector<std::pair<xml::Node, xml::Node>>& ChoicesOf(const std::string& key);
   // The members, sweeps and stats tables documents as the last key upgrade left them.
-  std::array<uint64_t, 3> upgraded_revisions_{};
+  std::array<uint64_t, 4> upgraded_revisions_{};
   xml::Node groups_;
   // The games list taken by LoadSchedule; it keeps the document it came from alive.
   DocumentPtr schedule_doc_;

@@ -99,7 +99,7 @@ void frmAccounts::FitWidth() {
       width = room;
       for (int i = 0; i < lvwMembers->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = lvwMembers->topLevelItem(i);
-        row->setToolTip(accounts_column::Member, row->text(accounts_column::Member));
+        row->setToolTip(accounts_column::Member, sweeps::PlainTip(row->text(accounts_column::Member)));
       }
     }
   }

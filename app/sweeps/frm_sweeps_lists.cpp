@@ -145,7 +145,7 @@ void FitList(QTreeWidget* list, int member_column, int value_column) {
   for (int i = 0; i < list->topLevelItemCount(); ++i) {
     QTreeWidgetItem* row = list->topLevelItem(i);
     const QString member = row->text(member_column);
-    if (widths.Wider(member, shown - 10)) row->setToolTip(member_column, member);
+    if (widths.Wider(member, shown - 10)) row->setToolTip(member_column, sweeps::PlainTip(member));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include "app/kit/named_widget.h"
@@ -20,6 +21,11 @@ QRect TwipsRect(int left, int top, int width, int height) {
 }
 
 QString RightAligned(const QString& text) { return (QString(12, QLatin1Char(' ')) + text).right(12); }
+
+QString PlainTip(const QString& text) {
+  if (!Qt::mightBeRichText(text)) return text;
+  return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
 
 QString NewRowKey(Qt::SortOrder order) {
   return order == Qt::AscendingOrder ? QString::fromLatin1(kNewRowKey) : QString();

@@ -32,6 +32,9 @@ QRect TwipsRect(int left, int top, int width, int height);
 
 // The text right-aligned in twelve characters: its last twelve after twelve blanks.
 QString RightAligned(const QString& text);
+// A tip that shows the text as it is: a tip that looks like markup would be drawn as markup,
+// and a member's name is never that.
+QString PlainTip(const QString& text);
 // The sort key of the "[New]" row: last in both orders.
 QString NewRowKey(Qt::SortOrder order);
 

@@ -58,6 +58,7 @@ Variant Pitchlog::LoadOthers() {
   try {
     LoadFixtureDocuments();
     sweep_options_ = LoadDataDocument(DataFile("sweepoptions.xml"), "Sweep Options: ");
+    KeySweepOptions();
     LoadColumnLists();
     return true;
   } catch (const std::exception&) {
