@@ -124,6 +124,18 @@ QStringList Record(const std::string& game) {
           GoalMinutes(game, home).join(','), GoalMinutes(game, away).join(',')};
 }
 
+// A two-player match on the selected game, played into the results (Yes to the question), with
+// a home goal in minute 12; a game driver runs the window.
+frmRallet& StartWithAGoal() {
+  frmRallet& g = frmRallet::Get();
+  g.numPlayers = 2;
+  app_testing::MessageBoxes boxes({QMessageBox::Yes});
+  g.InitVariables(false);
+  g.intGameTimer = 12;
+  g.ScoreP1();
+  return g;
+}
+
 }  // namespace
 
 class GameResultsTest : public QObject {
@@ -267,12 +279,7 @@ class GameResultsTest : public QObject {
     GameDriver driver([&](frmRallet& g, int) {
       if (leave) app_testing::Tap(g, Qt::Key_Escape);
     });
-    frmRallet& g = frmRallet::Get();
-    g.numPlayers = 2;
-    app_testing::MessageBoxes boxes({QMessageBox::Yes});
-    g.InitVariables(false);
-    g.intGameTimer = 12;
-    g.ScoreP1();
+    frmRallet& g = StartWithAGoal();
     QCOMPARE(Record(id)[0], QStringLiteral("1-0"));
     QCOMPARE(Stored(ToStd(later), "f", Home(ToStd(later))), QString());
     leave = true;
@@ -343,12 +350,7 @@ class GameResultsTest : public QObject {
     QVERIFY(!list->topLevelItem(other)->icon(0).isNull());
     SelectRow(main, game);
     GameDriver driver([](frmRallet&, int) {});
-    frmRallet& g = frmRallet::Get();
-    g.numPlayers = 2;
-    app_testing::MessageBoxes boxes({QMessageBox::Yes});
-    g.InitVariables(false);
-    g.intGameTimer = 12;
-    g.ScoreP1();
+    frmRallet& g = StartWithAGoal();
     QVERIFY(list->topLevelItem(game)->icon(0).isNull());
     QCOMPARE(list->visualItemRect(list->topLevelItem(other)).height(), row_height);
     QCOMPARE(list->visualItemRect(list->topLevelItem(game)).height(), row_height);
