@@ -9,6 +9,7 @@
 #include "app/entry/frm_ko_game_facts.h"
 #include "app/entry/frm_penalties.h"
 #include "app/entry/scorer_rows.h"
+#include "app/entry/shootout_rules.h"
 #include "app/kit/bracket_guard.h"
 #include "app/kit/main_window_link.h"
 #include "app/kit/msg_box.h"
@@ -241,6 +242,11 @@ bool frmKOScore::RefuseSave() const {
   if (entry::RefuseMinutes(home_, away_)) return true;
   if (txtHomePenalties->HoldsText() != txtAwayPenalties->HoldsText()) {
     MsgBox(QStringLiteral("Must enter penalties scored for both teams or neither"), msgbox::Critical);
+    return true;
+  }
+  if (LevelScores() && txtHomePenalties->Number() != txtAwayPenalties->Number() &&
+      !entry::ShootoutCanEnd(txtHomePenalties->Number(), txtAwayPenalties->Number())) {
+    MsgBox(entry::kShootoutGoesOn, msgbox::Critical);
     return true;
   }
   const int home_extra = ExtraTimeGoals(home_);

@@ -1,5 +1,6 @@
 #include "app/entry/frm_penalties.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QCheckBox>
@@ -92,9 +93,9 @@ void frmPenalties::Form_Load() {
     side->score->setText(ToQ(engine.Results(GameID, "pentakenf", side->team_id).ToString()));
   for (ScoreSide* side : {&home_, &away_})
     Scored(*side)->setText(ToQ(engine.Results(GameID, "penscoredf", side->team_id).ToString()));
-  // A side without a stored count shows 0 kicks; that is no change, so Apply stays off and an
-  // untouched dialog stores nothing.
-  ShowZeroScores();
+  // A side without a stored count shows 0 kicks, to be stored with Apply; not over shoot-out
+  // figures typed in the score dialog, which an untouched dialog would wipe.
+  const bool unstored = ShowZeroScores();
   if (engine.Result(GameID)) chkResult->setChecked(true);
   for (ScoreSide* side : {&home_, &away_}) {
     side->spin->SetValue(side->score->Number());
@@ -107,7 +108,9 @@ void frmPenalties::Form_Load() {
   if (!engine.GameHasPenalties(GameID))
     for (ScoreSide* side : {&home_, &away_})
       Scored(*side)->setText(QString::number(StoredNumber(engine.Results(GameID, "penscoredf", side->team_id))));
-  cmdApply->setEnabled(false);
+  cmdApply->setEnabled(unstored && StoredNumber(engine.Results(GameID, "penscoredf", home_.team_id)) +
+                                          StoredNumber(engine.Results(GameID, "penscoredf", away_.team_id)) ==
+                                      0);
   ApplyResultFrameRule();
   loading_ = false;
 }
@@ -201,14 +204,19 @@ std::vector<bool> frmPenalties::Kicks(const ScoreSide& side) const {
 
 // OK and Apply alike: a save of one side's kicks would store a decided game without a winner.
 bool frmPenalties::RefuseKicks() const {
+  const std::vector<bool> home = Kicks(home_), away = Kicks(away_);
+  // Kicks that part the teams name a winner; the figures of the labels alone do not.
+  const bool parted = std::count(home.begin(), home.end(), true) != std::count(away.begin(), away.end(), true);
   QString refusal;
   if (txtHomeScore->HoldsText() != txtAwayScore->HoldsText())
     refusal = QStringLiteral("Must enter penalties taken for both teams or neither");
   else if (std::abs(txtHomeScore->Number() - txtAwayScore->Number()) >= 2)
     refusal = QStringLiteral("Both teams must take the same number of penalties, or a difference of one");
-  else if (entry::KickedAfterTheEnd(Kicks(home_), Kicks(away_)))
+  else if (entry::KickedAfterTheEnd(home, away))
     refusal = QStringLiteral("A shoot-out ends as soon as one team can no longer catch up: no more penalties "
                              "are taken after that\n\nPlease check the penalties taken and those scored");
+  else if (parted && !entry::ShootoutFinished(home, away))
+    refusal = entry::kShootoutGoesOn;
   if (refusal.isEmpty()) return false;
   MsgBox(refusal, msgbox::Critical);
   return true;

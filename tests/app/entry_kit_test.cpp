@@ -51,23 +51,28 @@ class EntryKitTest : public QObject {
     QTest::addColumn<QString>("home");
     QTest::addColumn<QString>("away");
     QTest::addColumn<bool>("after_the_end");
-    QTest::newRow("none") << "" << "" << false;
-    QTest::newRow("going on") << "1" << "0" << false;
-    QTest::newRow("5-4 after five each") << "11111" << "11110" << false;
-    QTest::newRow("3-0 after three each") << "111" << "000" << false;
-    QTest::newRow("4 of 4 against 0 of 4") << "1111" << "0000" << true;
-    QTest::newRow("4-1 ends at the fourth home kick") << "1111" << "010" << false;
-    QTest::newRow("a fourth away kick after 4-1") << "1111" << "0100" << true;
-    QTest::newRow("the 2022 final, France first") << "1111" << "1001" << false;
-    QTest::newRow("5-4 with the away side first") << "11110" << "11111" << false;
-    QTest::newRow("sudden death decides the sixth pair") << "111111" << "111110" << false;
-    QTest::newRow("a seventh pair after the sixth decided") << "1111110" << "1111101" << true;
-    QTest::newRow("the first kick of a new pair") << "1111111" << "111111" << false;
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("none") << "" << "" << false << false;
+    QTest::newRow("going on") << "1" << "0" << false << false;
+    QTest::newRow("5-4 after five each") << "11111" << "11110" << false << true;
+    QTest::newRow("3-0 after three each") << "111" << "000" << false << true;
+    QTest::newRow("4 of 4 against 0 of 4") << "1111" << "0000" << true << false;
+    QTest::newRow("4-1 ends at the fourth home kick") << "1111" << "010" << false << true;
+    QTest::newRow("a fourth away kick after 4-1") << "1111" << "0100" << true << false;
+    QTest::newRow("the 2022 final, France first") << "1111" << "1001" << false << true;
+    QTest::newRow("3-2 after four each: a fifth pair to come") << "1110" << "1001" << false << false;
+    QTest::newRow("1-0 after five each") << "01000" << "00000" << false << true;
+    QTest::newRow("5-4 with the away side first") << "11110" << "11111" << false << true;
+    QTest::newRow("level after five each") << "11110" << "11101" << false << false;
+    QTest::newRow("sudden death decides the sixth pair") << "111111" << "111110" << false << true;
+    QTest::newRow("a seventh pair after the sixth decided") << "1111110" << "1111101" << true << false;
+    QTest::newRow("the first kick of a new pair") << "1111111" << "111111" << false << false;
   }
   void noKickFollowsTheEndOfAShootout() {
     QFETCH(QString, home);
     QFETCH(QString, away);
     QFETCH(bool, after_the_end);
+    QFETCH(bool, finished);
     const auto kicks = [](const QString& marks) {
       std::vector<bool> scored;
       for (QChar mark : marks) scored.push_back(mark == u'1');
@@ -75,6 +80,16 @@ class EntryKitTest : public QObject {
     };
     QCOMPARE(KickedAfterTheEnd(kicks(home), kicks(away)), after_the_end);
     QCOMPARE(KickedAfterTheEnd(kicks(away), kicks(home)), after_the_end);
+    QCOMPARE(ShootoutFinished(kicks(home), kicks(away)), finished);
+    QCOMPARE(ShootoutFinished(kicks(away), kicks(home)), finished);
+  }
+
+  // Scored kicks alone, as the score dialog takes them: which ends some whole shoot-out gives.
+  void shootoutTotalsThatAShootoutCanEndWith() {
+    const QList<std::pair<int, int>> ends = {{1, 0}, {2, 0}, {3, 0}, {4, 1}, {4, 2}, {5, 3}, {5, 4}, {6, 5}, {11, 10}};
+    const QList<std::pair<int, int>> never = {{4, 0}, {5, 0}, {5, 1}, {5, 2}, {6, 4}, {7, 3}, {3, 3}, {0, 0}};
+    for (auto [a, b] : ends) QVERIFY2(ShootoutCanEnd(a, b) && ShootoutCanEnd(b, a), qPrintable(QString("%1-%2").arg(a).arg(b)));
+    for (auto [a, b] : never) QVERIFY2(!ShootoutCanEnd(a, b) && !ShootoutCanEnd(b, a), qPrintable(QString("%1-%2").arg(a).arg(b)));
   }
 
   void putBackIsSilentAndNumbersCountEmptyAsZero() {

@@ -457,8 +457,9 @@ class TournamentViewsTest : public QObject {
     QVERIFY(RowNamed(squad, 2, "Lionel MESSI"));
     QVERIFY(Control(window, "lblPlayerFullName")->text().isEmpty());
 
+    // No shipped player has details, so no name is bold and no hint asks for a click.
     Click(squad, RowNamed(squad, 2, "Lionel MESSI"));
-    QCOMPARE(Control(window, "lblPlayerFullName")->text(), QStringLiteral("Click bold names for details"));
+    QCOMPARE(Control(window, "lblPlayerFullName")->text(), QString());
     QVERIFY(!Control<QPlainTextEdit>(window, "txtPlayerNarrative")->isVisible());
   }
 
