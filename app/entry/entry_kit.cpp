@@ -4,8 +4,10 @@
 #include <numeric>
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "app/kit/msg_box.h"
 #include "app/kit/program.h"
@@ -36,7 +38,17 @@ int16_t NumberOf(const QString& text) {
 }
 
 DigitBox::DigitBox(int max_length, int limit, QWidget* parent)
-    : QLineEdit(parent), max_length_(max_length), limit_(limit) {}
+    : QLineEdit(parent), max_length_(max_length), limit_(limit) {
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize DigitBox::sizeHint() const {
+  // The line edit's own hint is for 17 characters; the box needs its digits and one more.
+  const QSize hint = QLineEdit::sizeHint();
+  const QFontMetrics metrics(font());
+  const int text = metrics.horizontalAdvance(QString(max_length_ + 1, QLatin1Char('0')));
+  return {hint.width() - 17 * metrics.horizontalAdvance(QLatin1Char('x')) + text, hint.height()};
+}
 
 bool DigitBox::Fits(const QString& text) const {
   return text.isEmpty() || (IsDigits(text) && text.size() <= max_length_);
@@ -60,10 +72,16 @@ void DigitBox::ShowStored(const QString& text) {
 }
 
 SpinControl::SpinControl(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
   // The up arrow lowers a scroll bar's value; stored negated, it raises the number.
   setRange(-32767, 0);
   setSingleStep(1);
   setPageStep(1);
+}
+
+QSize SpinControl::sizeHint() const {
+  const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  return {extent, extent};
 }
 
 void SpinControl::SetValueSilently(int v) {

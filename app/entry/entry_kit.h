@@ -74,6 +74,10 @@ class DigitBox : public QLineEdit {
   // Shows and takes a stored text that typing could not enter, without the handling.
   void ShowStored(const QString& text);
 
+  // As wide as its digits need, at any font.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
  private:
   int max_length_;
   int limit_;
@@ -81,10 +85,13 @@ class DigitBox : public QLineEdit {
 };
 
 // A vertical scroll bar used as spin arrows: Value() runs 0..32767 and the up arrow raises it.
-// Connect valueChanged and read Value() in the handler.
+// Connect valueChanged and read Value() in the handler. In a layout it is as tall as the box
+// beside it.
 class SpinControl : public QScrollBar {
  public:
   explicit SpinControl(QWidget* parent);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
   int Value() const { return -value(); }
   // Runs the change handling when the value changes.
   void SetValue(int v) { setValue(-v); }

@@ -113,7 +113,8 @@ class SmallScreensTest : public QObject {
     QApplication::processEvents();
     QCOMPARE(sure.Seen().size(), 1);
     QCOMPARE(ShownGoalRows(dialog, "Home"), 12);
-    QVERIFY(dialog.frameGeometry().height() > opened.height() + 10 * entry::GoalRowPanel::kRowPitch);
+    const int row = dialog.findChild<QWidget*>(QStringLiteral("cboHomePlayer_0"))->height();
+    QVERIFY(dialog.frameGeometry().height() > opened.height() + 10 * row);
     QVERIFY2(Inside(dialog), qPrintable(Describe(dialog.frameGeometry()) + " in " + Describe(FreeArea())));
   }
 
