@@ -1,5 +1,6 @@
 #include "app/entry/frm_penalties.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QCheckBox>
@@ -30,10 +31,11 @@ using entry::ScoreSide;
 
 const entry::GoalRowLayout kKickRows{{GoalColumn::Taker, GoalColumn::Scored}, 0, "Penalties"};
 
+// Bold, and at least as large as designed; never smaller than the user's own font.
 void Embolden(QWidget* widget, double points) {
   QFont font = widget->font();
   font.setBold(true);
-  font.setPointSizeF(points);
+  font.setPointSizeF(std::max(points, font.pointSizeF()));
   widget->setFont(font);
 }
 
