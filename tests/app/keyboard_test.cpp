@@ -294,6 +294,45 @@ class KeyboardTest : public QObject {
     QVERIFY(!frmGroupScore::IsLoaded());
   }
 
+  // Ctrl+Tab goes to the next view straight after start-up, wherever the focus is, and
+  // Ctrl+Shift+Tab back.
+  void ctrlTabSwitchesViewsFromTheStart() {
+    ProgramFolder folder;
+    frmMain& main = StartToMainWindow(folder);
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    const int first = main.MainTab->currentIndex();
+    QTest::keyClick(main.windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(main.MainTab->currentIndex(), (first + 1) % main.MainTab->count());
+    QTest::keyClick(main.windowHandle(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(main.MainTab->currentIndex(), first);
+  }
+
+  // Enter on a row of the group table opens the group's lots, as a click on the Lot heading
+  // does, once the table shows lots; before, it opens nothing.
+  void enterOnTheGroupTableOpensTheLots() {
+    ProgramFolder folder;
+    frmMain& main = StartToMainWindow(folder);
+    main.MainTab->setCurrentIndex(1);
+    main.GroupTab->setCurrentIndex(GroupTabOf(main, QLatin1Char('C')));
+    QTreeWidget* table = main.groupsView->GroupTable;
+    table->setFocus();
+    table->setCurrentItem(table->topLevelItem(0));
+    QVERIFY(table->isColumnHidden(group_table_column::Lot));
+    QVERIFY(!OnModal<frmLots>([&] { PressEnter(table); }, [](frmLots&) {}));
+    QVERIFY(!frmLots::IsLoaded());
+
+    frmLots& lots = frmLots::Get();
+    lots.txtLot[0]->setText(QStringLiteral("1"));
+    lots.cmdOK->click();
+    app_testing::ProcessDeletions();
+    QVERIFY(!table->isColumnHidden(group_table_column::Lot));
+    table->setCurrentItem(table->topLevelItem(0));
+    QString title;
+    QVERIFY(OnModal<frmLots>([&] { PressEnter(table); }, [&](frmLots& d) { title = d.windowTitle(); }));
+    QCOMPARE(title, QStringLiteral("Group C Lots"));
+  }
+
   void enterOnAScheduleRowOpensTheGame() {
     ProgramFolder folder;
     frmMain& main = StartToMainWindow(folder);
