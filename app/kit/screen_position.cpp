@@ -104,6 +104,8 @@ bool Placed(const QWidget& widget) {
 constexpr const char* kPlacedFrame = "pitchlogPlacedFrame";
 // A dialog centred before the window manager framed it: centred again once its frame is known.
 constexpr const char* kCentredUnframed = "pitchlogCentredUnframed";
+// Where a dialog was centred: one still there is centred again when its size changes.
+constexpr const char* kCentredAt = "pitchlogCentredAt";
 
 void Place(QWidget& window) {
   KeepInFreeArea(window);
@@ -146,12 +148,25 @@ void CentreOnOwner(QWidget& dialog) {
                        over.top() + (over.height() - frame.height()) / 2);
   dialog.move(MovedInside(FreeArea(dialog), QRect(centred, frame)));
   dialog.setProperty(kCentredUnframed, !framed);
+  dialog.setProperty(kCentredAt, dialog.pos());
+}
+
+bool StillCentred(const QWidget& window) {
+  const QVariant at = window.property(kCentredAt);
+  return at.isValid() && at.toPoint() == window.pos();
 }
 
 // A dialog that Qt would place itself is centred on its owner first: Qt skips a window the
 // rules moved, and it centres a dialog without a parent on the screen.
 void PlaceOnShow(QWidget& window) {
   if (IsDialog(window) && !window.testAttribute(Qt::WA_Moved)) CentreOnOwner(window);
+  Place(window);
+}
+
+// A dialog that code made larger or smaller where it was centred stays centred; one the user
+// resizes stays where he has it.
+void PlaceOnResize(QWidget& window) {
+  CentreOnOwner(window);
   Place(window);
 }
 
@@ -187,6 +202,8 @@ class ScreenRules : public QObject {
           PlaceOnShow(*widget);
         else if (NewFrame(*widget))
           PlaceFramed(*widget);
+        else if (type == QEvent::Resize && !event->spontaneous() && StillCentred(*widget))
+          PlaceOnResize(*widget);
         else if (type == QEvent::Resize && FixedSize(*widget))
           Place(*widget);
       }
