@@ -4,10 +4,12 @@
 #include <numeric>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include "app/kit/msg_box.h"
 #include "app/kit/program.h"
@@ -137,6 +139,17 @@ void SelectPlayer(QComboBox* list, const std::string& player_id, const QString& 
     list->insertItem(index, name.isEmpty() ? ToQ(player_id) : name, ToQ(player_id));
   }
   list->setCurrentIndex(index);
+}
+
+void LayOutSmallDialog(QDialog& dialog, QLayout* body, std::initializer_list<DialogButton> buttons, int width) {
+  auto* box = new QDialogButtonBox(&dialog);
+  for (const DialogButton& b : buttons) box->addButton(b.button, b.role);
+  buttons.begin()->button->setDefault(true);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addLayout(body);
+  layout->addStretch();
+  layout->addWidget(box);
+  dialog.resize(QSize(width, 0).expandedTo(dialog.minimumSizeHint()));
 }
 
 void ChainTabOrder(const std::vector<QWidget*>& widgets) {

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/entry/entry_kit.h"
 #include "app/kit/msg_box.h"
@@ -38,7 +37,6 @@ frmAddPlayer::frmAddPlayer() {
   cboShirt->setObjectName(QStringLiteral("cboShirt"));
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
 
   name_label->setBuddy(txtName);
   shirt_label->setBuddy(cboShirt);
@@ -46,13 +44,7 @@ frmAddPlayer::frmAddPlayer() {
   form->addRow(name_label, txtName);
   form->addRow(shirt_label, cboShirt);
   cboShirt->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
-  layout->addStretch();
-  layout->addWidget(buttons);
-  resize(QSize(kDesignWidth, 0).expandedTo(minimumSizeHint()));
+  entry::LayOutSmallDialog(*this, form, {{cmdOK, QDialogButtonBox::AcceptRole}}, kDesignWidth);
   txtName->installEventFilter(this);
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmAddPlayer::cmdOK_Click));
 }

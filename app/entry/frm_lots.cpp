@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/kit/bracket_guard.h"
 #include "app/kit/main_window_link.h"
@@ -55,21 +54,16 @@ frmLots::frmLots() {
     connect(vscLot[i], &QScrollBar::valueChanged, this, [this, index] { RunHandler([&] { vscLot_Change(index); }); });
   }
   grid->setColumnStretch(0, 1);
-  auto* buttons = new QDialogButtonBox(this);
-  for (auto [button, name, caption, role] :
-       {std::tuple{&cmdOK, "cmdOK", "OK", QDialogButtonBox::AcceptRole},
-        std::tuple{&cmdClear, "cmdClear", "Clear", QDialogButtonBox::ResetRole},
-        std::tuple{&cmdCancel, "cmdCancel", "Cancel", QDialogButtonBox::RejectRole}}) {
+  for (auto [button, name, caption] : {std::tuple{&cmdOK, "cmdOK", "OK"}, std::tuple{&cmdClear, "cmdClear", "Clear"},
+                                       std::tuple{&cmdCancel, "cmdCancel", "Cancel"}}) {
     *button = new QPushButton(QLatin1String(caption));
     (*button)->setObjectName(QLatin1String(name));
-    buttons->addButton(*button, role);
   }
-  cmdOK->setDefault(true);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
-  layout->addStretch();
-  layout->addWidget(buttons);
-  resize(QSize(kDesignWidth, 0).expandedTo(minimumSizeHint()));
+  entry::LayOutSmallDialog(*this, grid,
+                           {{cmdOK, QDialogButtonBox::AcceptRole},
+                            {cmdClear, QDialogButtonBox::ResetRole},
+                            {cmdCancel, QDialogButtonBox::RejectRole}},
+                           kDesignWidth);
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmLots::cmdOK_Click));
   connect(cmdClear, &QPushButton::clicked, this, Handler(this, &frmLots::cmdClear_Click));
   connect(cmdCancel, &QPushButton::clicked, this, Handler(this, &frmLots::cmdCancel_Click));

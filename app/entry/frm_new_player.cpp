@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include "app/entry/entry_kit.h"
 #include "app/kit/handler_guard.h"
 
 namespace pitchlog {
@@ -29,16 +29,9 @@ frmNewPlayer::frmNewPlayer() {
   name_label->setBuddy(txtName);
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
   auto* form = new QFormLayout;
   form->addRow(name_label, txtName);
-  auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
-  layout->addStretch();
-  layout->addWidget(buttons);
-  resize(QSize(kDesignWidth, 0).expandedTo(minimumSizeHint()));
+  entry::LayOutSmallDialog(*this, form, {{cmdOK, QDialogButtonBox::AcceptRole}}, kDesignWidth);
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmNewPlayer::cmdOK_Click));
 }
 
