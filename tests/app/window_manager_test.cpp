@@ -177,7 +177,9 @@ class WindowManagerTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&main, kFrameWaitMs));
     const auto off_centre = [&](const QWidget& dialog) {
       const QPoint apart = dialog.frameGeometry().center() - main.frameGeometry().center();
-      if (apart.manhattanLength() <= 4) return QString();
+      // A dialog whose frame Qt never measured (see FramedInside) shows only its client area.
+      const int slack = 4 + (Framed(dialog) ? 0 : main.geometry().top() - main.frameGeometry().top());
+      if (apart.manhattanLength() <= slack) return QString();
       return dialog.objectName() + QStringLiteral(" stands at ") + Describe(dialog.frameGeometry()) +
              QStringLiteral(" over ") + Describe(main.frameGeometry());
     };
