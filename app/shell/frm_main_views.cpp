@@ -84,8 +84,11 @@ void frmMain::WireTournamentViews() {
   WireAnalysisView();
   // The views' tabs take Ctrl+Tab only while they hold the focus, which at start-up nothing
   // does: the window takes the keys for them.
-  for (const auto& [keys, step] : {std::pair{Qt::CTRL | Qt::Key_Tab, 1}, std::pair{Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1}})
-    connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this, [this, step] { StepView(*MainTab, step); });
+  for (const auto& [keys, step] :
+       {std::pair{Qt::CTRL | Qt::Key_Tab, 1}, std::pair{Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1}}) {
+    connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this,
+            [this, by = step] { StepView(*MainTab, by); });
+  }
 }
 
 void frmMain::ShowTeam(const std::string& TeamID) {

@@ -37,7 +37,8 @@ QStringList Cut(QWidget& window) {
   if (!QTest::qWaitForWindowExposed(&window)) return {window.objectName() + QStringLiteral(" not shown")};
   QApplication::processEvents();
   QStringList cut;
-  for (const QString& fault : app_testing::CutControls(window)) cut << window.objectName() + QStringLiteral(": ") + fault;
+  for (const QString& fault : app_testing::CutControls(window))
+    cut << window.objectName() + QStringLiteral(": ") + fault;
   return cut;
 }
 
