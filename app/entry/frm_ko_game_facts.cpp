@@ -51,7 +51,8 @@ frmKOGameFacts::frmKOGameFacts() {
   ScoreFrame = Named(new QGroupBox(this), "ScoreFrame");
   Facts = new GameFactsPanel(GameFacts, ScoreFrame);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(GameFacts, 1);
+  // The scorers take the room the window is given; the facts, what they need.
+  layout->addWidget(GameFacts);
   layout->addWidget(ScoreFrame, 1);
 
   for (QPushButton* button : {Facts->cmdStadiumWebSite, Facts->cmdGFEnterScore, Facts->cmdChangeScore})
