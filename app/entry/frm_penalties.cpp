@@ -6,8 +6,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
 #include "app/entry/frm_ko_game_facts.h"
@@ -27,17 +29,13 @@ using entry::DigitBox;
 using entry::GoalColumn;
 using entry::ScoreSide;
 
-const entry::GoalRowLayout kKickRows{{GoalColumn::Taker, GoalColumn::Scored}, 0, "Penalties", 25};
+const entry::GoalRowLayout kKickRows{{GoalColumn::Taker, GoalColumn::Scored}, 0, "Penalties"};
 
-// Pixels at design.
-constexpr int kTopHeight = 26;
-constexpr int kButtonFrameTop = 104;
-constexpr int kDesignHeight = kButtonFrameTop + 33 + 5;
-
+// Bold, and at least as large as designed; never smaller than the user's own font.
 void Embolden(QWidget* widget, double points) {
   QFont font = widget->font();
   font.setBold(true);
-  font.setPointSizeF(points);
+  font.setPointSizeF(std::max(points, font.pointSizeF()));
   widget->setFont(font);
 }
 
@@ -45,15 +43,12 @@ void Embolden(QWidget* widget, double points) {
 
 frmPenalties::frmPenalties() : ScoreDialog(kKickRows) {
   setObjectName(QStringLiteral("frmPenalties"));
-  setFixedSize(kWidth, kDesignHeight);
-
   lblHomeScored = Named(new QLabel(QStringLiteral("0"), this), "lblHomeScored");
   lblAwayScored = Named(new QLabel(QStringLiteral("0"), this), "lblAwayScored");
   lblHomeTeam->setText(QStringLiteral("Home Team"));
   lblAwayTeam->setText(QStringLiteral("Away Team"));
-  PlaceTopLine(kTopHeight, {{lblHomeTeam, 8, 190}, {txtHomeScore, 204, 36}, {vscHomeScore, 240, 16},
-                            {lblHomeScored, 262, 36}, {lblVS, 300, 35}, {lblAwayScored, 337, 36},
-                            {vscAwayScore, 379, 16}, {txtAwayScore, 395, 36}, {lblAwayTeam, 437, 190}});
+  LayTopLine({lblHomeTeam, txtHomeScore, vscHomeScore, lblHomeScored, lblVS, lblAwayScored, vscAwayScore,
+              txtAwayScore, lblAwayTeam});
   for (QLabel* label : {lblHomeScored, lblAwayScored}) {
     Embolden(label, 13.5);
     label->setAlignment(Qt::AlignCenter);
@@ -64,12 +59,13 @@ frmPenalties::frmPenalties() : ScoreDialog(kKickRows) {
     box->setAlignment(Qt::AlignCenter);
   }
 
-  PlaceFrames();
   GoalHeight = Named(new QFrame(MidFrame), "GoalHeight");
-  GoalHeight->setGeometry(0, 0, kMidWidth, kKickRows.row_pitch);
+  MidFrame->layout()->addWidget(GoalHeight);
 
-  MakeButtonStrip(kButtonFrameTop, {{&cmdClear, "cmdClear", "Clear"}, {&cmdOK, "cmdOK", "OK"},
-                                    {&cmdApply, "cmdApply", "Apply"}, {&cmdCancel, "cmdCancel", "Cancel"}});
+  MakeButtonStrip({{&cmdClear, "cmdClear", "Clear", QDialogButtonBox::ResetRole},
+                   {&cmdOK, "cmdOK", "OK", QDialogButtonBox::AcceptRole},
+                   {&cmdApply, "cmdApply", "Apply", QDialogButtonBox::ApplyRole},
+                   {&cmdCancel, "cmdCancel", "Cancel", QDialogButtonBox::RejectRole}});
   QFont bold = chkResult->font();
   bold.setBold(true);
   chkResult->setFont(bold);
@@ -81,7 +77,6 @@ void frmPenalties::Form_Load() {
   loading_ = true;
   const frmKOScore* score = frmKOScore::IsLoaded() ? &frmKOScore::Get() : nullptr;
   if (frmKOScore::IsLoaded()) frmKOScore::Get().hide();
-  MeasureFrames();
 
   if (score) {
     GameID = score->GameID;

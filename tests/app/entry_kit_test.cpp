@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -157,7 +158,7 @@ class EntryKitTest : public QObject {
     QVERIFY(ListHolds(&list, QStringLiteral("SILVA")));
   }
 
-  void goalRowsGrowAtTheirPitchAndHideWithContents() {
+  void goalRowsGrowDownwardsAndHideWithContents() {
     QWidget parent;
     GoalRowPanel panel(&parent, QStringLiteral("Home"),
                        {{GoalColumn::OG, GoalColumn::Player, GoalColumn::Pen, GoalColumn::Mins}, 91});
@@ -167,7 +168,10 @@ class EntryKitTest : public QObject {
     QCOMPARE(panel.Rows(), 3);
     QCOMPARE(panel.Mins(2)->objectName(), QStringLiteral("txtHomeMins_2"));
     QCOMPARE(panel.Frame()->findChild<QComboBox*>(QStringLiteral("cboHomePlayer_1")), panel.Player(1));
-    QCOMPARE(panel.Mins(2)->y() - panel.Mins(0)->y(), 2 * GoalRowPanel::kRowPitch);
+    panel.Frame()->adjustSize();
+    panel.Frame()->layout()->setGeometry(panel.Frame()->rect());
+    QVERIFY(panel.Mins(0)->geometry().bottom() < panel.Mins(1)->y());
+    QVERIFY(panel.Mins(1)->geometry().bottom() < panel.Mins(2)->y());
     panel.Mins(2)->setText(QStringLiteral("55"));
     panel.ShowRows(1, [&](int) { ++made; });
     QVERIFY(panel.Mins(2)->isHidden());
@@ -175,26 +179,30 @@ class EntryKitTest : public QObject {
     QCOMPARE(made, 2);
     QVERIFY(!panel.Mins(2)->isHidden());
     QCOMPARE(panel.Mins(2)->text(), QStringLiteral("55"));
-    QCOMPARE(GoalRowPanel::NeededHeight(0), 0);
-    QCOMPARE(GoalRowPanel::NeededHeight(3), GoalRowPanel::kOneRowHeight + 2 * GoalRowPanel::kRowPitch);
+    const int three_rows = panel.Frame()->sizeHint().height();
+    panel.ShowRows(0, [&](int) { ++made; });
+    QVERIFY(panel.Frame()->isHidden());
+    panel.ShowRows(4, [&](int) { ++made; });
+    QVERIFY(panel.Frame()->sizeHint().height() > three_rows);
   }
 
   // A shoot-out's rows: a taker and a scored mark under "Scored", no own goal and no minute.
-  void kickRowsHoldATakerAndAMarkAtTheirOwnPitch() {
+  void kickRowsHoldATakerAndAMark() {
     QWidget parent;
-    GoalRowPanel panel(&parent, QStringLiteral("Away"), {{GoalColumn::Taker, GoalColumn::Scored}, 0, "Penalties", 25});
+    GoalRowPanel panel(&parent, QStringLiteral("Away"), {{GoalColumn::Taker, GoalColumn::Scored}, 0, "Penalties"});
     panel.ShowRows(2, [](int) {});
     QCOMPARE(panel.Frame()->title(), QStringLiteral("Penalties"));
     QCOMPARE(panel.Frame()->findChild<QLabel*>(QStringLiteral("lblAwayPen"))->text(), QStringLiteral("Scored"));
     QCOMPARE(panel.Player(1)->objectName(), QStringLiteral("cboAwayPlayer_1"));
     QCOMPARE(panel.Pen(1)->objectName(), QStringLiteral("chkAwayPen_1"));
-    QCOMPARE(panel.Player(1)->geometry(), QRect(8, 57, 200, 21));
-    QCOMPARE(panel.Pen(1)->geometry(), QRect(230, 57, 17, 21));
+    panel.Frame()->adjustSize();
+    panel.Frame()->layout()->setGeometry(panel.Frame()->rect());
+    QVERIFY(panel.Player(1)->geometry().right() < panel.Pen(1)->x());
+    QVERIFY(panel.Player(0)->geometry().bottom() < panel.Player(1)->y());
     QVERIFY(!panel.OG(1) && !panel.Mins(1));
     panel.Pen(1)->setChecked(true);
     QVERIFY(!panel.IsOwnGoal(1));
     QCOMPARE(panel.TabOrder(), (std::vector<QWidget*>{panel.Player(0), panel.Pen(0), panel.Player(1), panel.Pen(1)}));
-    QCOMPARE(panel.Height(3), GoalRowPanel::kOneRowHeight + 2 * 25);
     QCOMPARE(panel.Frame()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 2 + 2 * 2);
   }
 };

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include "app/entry/frm_ko_game_facts.h"
+#include "app/entry/game_facts_panel.h"
 #include "app/entry/frm_ko_score.h"
 #include "app/entry/frm_lots.h"
 #include "app/entry/frm_penalties.h"
@@ -203,12 +204,12 @@ class KnockoutEntryTest : public QObject {
 
     main.KOIndex = kFinal;
     frmKOGameFacts& shown = frmKOGameFacts::Get();
-    QCOMPARE(shown.lblHomeScore->text(), QStringLiteral("3"));
-    QCOMPARE(shown.lblHomePenalties->text(), QStringLiteral("4"));
-    QCOMPARE(shown.txtHomeGoalsSCR->toPlainText(),
+    QCOMPARE(shown.Facts->lblHomeScore->text(), QStringLiteral("3"));
+    QCOMPARE(shown.Facts->lblHomePenalties->text(), QStringLiteral("4"));
+    QCOMPARE(shown.Facts->txtHomeGoalsSCR->toPlainText(),
              QStringLiteral("Lionel MESSI 23 (pen)\nAngel DI MARIA 36\nLionel MESSI 108\n\nPenalties\n"
                             "Lionel MESSI\nPaulo DYBALA\nLeandro PAREDES\nGonzalo MONTIEL"));
-    QCOMPARE(shown.txtAwayGoalsSCR->toPlainText(),
+    QCOMPARE(shown.Facts->txtAwayGoalsSCR->toPlainText(),
              QStringLiteral("Kylian MBAPPE 80 (pen)\nKylian MBAPPE 81\nKylian MBAPPE 118 (pen)\n\nPenalties\n"
                             "Kylian MBAPPE\n[Kingsley COMAN]\n[Aurelien TCHOUAMENI]\nRandal KOLO MUANI"));
     frmKOGameFacts::Unload();
@@ -668,8 +669,8 @@ class KnockoutEntryTest : public QObject {
     main.KOIndex = kFinal;
     frmKOGameFacts& d = frmKOGameFacts::Get();
     d.show();
-    QCOMPARE(d.lblGFLink->text(), link);
-    QCOMPARE(d.cmdStadiumWebSite->isVisible(), offered);
+    QCOMPARE(d.Facts->lblGFLink->text(), link);
+    QCOMPARE(d.Facts->cmdStadiumWebSite->isVisible(), offered);
   }
 
   void theFactsOfAnUndecidedGameOfferNoScore() {
@@ -678,8 +679,8 @@ class KnockoutEntryTest : public QObject {
     main.KOIndex = 14;
     frmKOGameFacts& d = frmKOGameFacts::Get();
     QCOMPARE(d.windowTitle(), QStringLiteral("Game 63: Third Place"));
-    QVERIFY(d.ScoreFrame->isHidden() && d.cmdGFEnterScore->isHidden());
-    QVERIFY(!d.lblGFAStadium->text().isEmpty());
+    QVERIFY(d.ScoreFrame->isHidden() && d.Facts->cmdGFEnterScore->isHidden());
+    QVERIFY(!d.Facts->lblGFAStadium->text().isEmpty());
     QVERIFY(d.GameFacts->title().contains(QStringLiteral(" v ")));
   }
 

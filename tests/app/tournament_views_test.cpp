@@ -514,6 +514,8 @@ class TournamentViewsTest : public QObject {
   void startOfTournamentShowsPlaceholders() {
     ProgramFolder folder;
     frmMain& window = StartToMainWindow(folder);
+    window.MainTab->setCurrentIndex(2);  // the bracket, laid out
+    QApplication::processEvents();
     for (int i = 0; i < 16; ++i) {
       for (const char* side : {"lblKOHomeTeam", "lblKOAwayTeam"}) {
         QLabel* name = Control(window, QStringLiteral("%1_%2").arg(QLatin1String(side)).arg(i));
