@@ -251,6 +251,16 @@ void frmRallet::GameOver() {
   if (!blnQuit) numPlayers = 0;
 }
 
+// Esc, or the window losing the keyboard, before the end: a tournament game gets back what the
+// match replaced.
+void frmRallet::LeaveMatch() {
+  if (!InResultsMode() || !gobjKelvane) return;
+  DropResult(*gobjKelvane);
+  // The results held before the match come back whole, their tables ranked as they were.
+  ResultStored(strMatchGameID, MainWindowLink::kRedrawAll);
+  strMatchGameID.clear();
+}
+
 // After every match the schedule moves on to the next game, so that the next match in results
 // mode plays it; the heading rows between stages are passed over.
 void frmRallet::SelectNextScheduleGame() const {
