@@ -5,7 +5,9 @@
 // every change it writes stays unsaved in the engine and marks the manager window's Apply.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include <QDialog>
 
@@ -36,16 +38,16 @@ class ChoiceEntry : public QDialog {
   sweeps::MoneyBox* txtBid;
   QPushButton* cmdOK;
 
-  // Hides a box and its label and closes the gap: what stands right of the box moves left by the
-  // box's width, and the dialog narrows by as much.
+  // Hides a box and its label and closes the gap: what stands right of the box moves left, and
+  // the dialog narrows by the box's room.
   void HideBox(QWidget* box, QWidget* label);
 
  protected:
-  // inner_width in twips, as laid out with every box shown.
-  ChoiceEntry(const char* name, int inner_width);
+  explicit ChoiceEntry(const char* name);
 
-  // A label with its box under it, left and width in twips.
-  void Place(QLabel* label, QWidget* box, int left, int width) const;
+  // The row of boxes, left to right, each under its label, then OK; the bid box's note under
+  // them.
+  void LayOut(std::initializer_list<std::pair<QLabel*, QWidget*>> boxes);
 
   void Form_Load();
   void txtBid_Change();

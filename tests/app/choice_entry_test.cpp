@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -23,6 +24,7 @@
 #include "tests/app/support/modal_dialogs.h"
 #include "tests/app/support/program_fixture.h"
 #include "tests/app/support/sweeps_files.h"
+#include "tests/app/support/text_fit.h"
 #include "tests/app/support/user_locale.h"
 #include "tests/support/process_locale.h"
 
@@ -288,8 +290,8 @@ class ChoiceEntryTest : public QObject {
     ShowSweep(main, "Fun");
     QVERIFY(OnDialog<frmTeamListEntry>(w.TeamList, "ARG", [&](frmTeamListEntry& d) {
       QVERIFY(d.txtBid->isHidden() && d.lblBid->isHidden());
-      QCOMPARE(d.width(), wide - d.txtBid->width());
-      QVERIFY(d.cmdOK->geometry().right() < d.width());
+      QVERIFY(d.width() < wide);
+      QCOMPARE(app_testing::CutControls(d), QStringList());
       QCOMPARE(d.cboMember->currentText(), QStringLiteral("Ann"));
       QCOMPARE(d.Choice.ToString(), std::string("ARG"));
       QCOMPARE(d.Sweep, std::string("Fun"));
@@ -451,8 +453,9 @@ class ChoiceEntryTest : public QObject {
 
     QVERIFY(OnDialog<frmPlayerListEntry>(w.PlayerList, "ARG23", [&](frmPlayerListEntry& d) {
       QVERIFY(d.cboPlayer->isHidden() && d.lblPlayer->isHidden());
-      QCOMPARE(d.width(), full_width - d.cboPlayer->width());
-      QVERIFY(qAbs(d.cboMember->x() - d.cboPlayer->x()) <= 1);
+      // The member box stands first, where the player box stood.
+      QVERIFY(d.width() < full_width);
+      QCOMPARE(d.cboMember->x(), d.layout()->contentsRect().left());
       QCOMPARE(d.windowTitle(), QStringLiteral("Emiliano MARTINEZ (Argentina)"));
       QCOMPARE(d.txtBid->text(), sweeps::MoneyText(1));
       d.cboMember->setEditText(QStringLiteral("Ann"));

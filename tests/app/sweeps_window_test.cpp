@@ -656,9 +656,9 @@ class SweepsWindowTest : public QObject {
     }
     Choose(w, "Équipe");
     QCOMPARE(w.BidsLabel->text(), sweeps::Currency(111111.10));
-    QVERIFY(w.BidsLabel->sizeHint().width() <= w.BidsLabel->width());
+    QTRY_VERIFY(w.BidsLabel->sizeHint().width() <= w.BidsLabel->width());
     QVERIFY(w.BidsFrame->geometry().right() < w.cmdMembers->x());
-    QVERIFY(w.cmdRemove->geometry().right() < w.cmdOK->x());
+    QVERIFY(w.cmdRemove->geometry().right() < w.cmdOK->mapTo(&w, QPoint(0, 0)).x());
     QStringList entries;
     for (int i = 0; i < w.cboSweepList->count(); ++i) entries << w.cboSweepList->itemText(i);
     QCOMPARE(entries, (QStringList{"Alpha", "Équipe", "Scorers", "zeta"}));
