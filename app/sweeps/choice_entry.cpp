@@ -29,6 +29,19 @@ namespace {
 // Room for a name of about this many characters; the dialog widens for longer ones.
 constexpr int kMemberLetters = 20;
 
+// A member's name too long for its box shows from its start, where names differ, also when Tab
+// selects it.
+class NameEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    if (!text().isEmpty() && selectedText() == text()) setSelection(text().size(), -text().size());
+  }
+};
+
 // The combo box's list opens wide enough for its longest entry, within the screen, however
 // narrow the box itself.
 void FitListToEntries(QComboBox* combo) {
@@ -54,6 +67,7 @@ ChoiceEntry::ChoiceEntry(const char* name) {
   lblMember = Named(new QLabel(QStringLiteral("Member"), this), "lblMember");
   cboMember = Named(new QComboBox(this), "cboMember");
   cboMember->setEditable(true);
+  cboMember->setLineEdit(new NameEdit(cboMember));
   cboMember->setInsertPolicy(QComboBox::NoInsert);
   // A name typed is taken as typed: completing "Bo" to "Bob" would give the choice to Bob.
   cboMember->setCompleter(nullptr);
@@ -94,6 +108,12 @@ void ChoiceEntry::LayOut(std::initializer_list<std::pair<QLabel*, QWidget*>> box
     previous = box;
   }
   setTabOrder(previous, cmdOK);
+}
+
+// The name the opener wrote shows from its start.
+void ChoiceEntry::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  cboMember->lineEdit()->home(false);
 }
 
 void ChoiceEntry::HideBox(QWidget* box, QWidget* label) {

@@ -66,6 +66,7 @@ class ChoiceEntry : public QDialog {
   // Last settings of Choice before it is written.
   virtual void TakeChoice() {}
 
+  void showEvent(QShowEvent* event) override;
   void reject() override;  // Esc
   void closeEvent(QCloseEvent* event) override;
 

@@ -527,6 +527,34 @@ class ChoiceEntryTest : public QObject {
     QCOMPARE(Held("Guess", "150"), QStringLiteral("ann"));
   }
 
+  // A member's name longer than its box shows from its start, where names differ: as the dialog
+  // opens, and when Tab selects it to be typed over.
+  void aLongMemberNameShowsItsStart() {
+    ProgramFolder folder;
+    const QString name = QStringLiteral("Featherstonehaugh-Worthington");
+    app_testing::WriteMembers(folder, {{"Featherstonehaugh-Worthington", "featherstonehaugh_worthington"}});
+    app_testing::WriteSweeps(
+        folder, {{"Fun", "fun", "tournament_winner", "fun", nullptr, {{"ARG", "featherstonehaugh_worthington"}}}});
+    frmMain& main = StartToMainWindow(folder);
+    frmSweeps& w = ShowSweep(main, "Fun");
+    QVERIFY(OnDialog<frmTeamListEntry>(w.TeamList, "ARG", [&](frmTeamListEntry& d) {
+      d.resize(d.minimumSizeHint());
+      QCoreApplication::processEvents();
+      QLineEdit* edit = d.cboMember->lineEdit();
+      QCOMPARE(edit->text(), name);
+      QVERIFY(edit->fontMetrics().horizontalAdvance(name) > edit->width());
+      const auto shows_start = [&] {
+        edit->grab();  // scrolls the text to its cursor
+        return edit->cursorPosition() == 0 && edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < edit->width() / 4;
+      };
+      QVERIFY(shows_start());
+      d.cmdOK->setFocus();
+      d.cboMember->setFocus(Qt::TabFocusReason);
+      QCOMPARE(edit->selectedText(), name);
+      QVERIFY(shows_start());
+    }));
+  }
+
   // The member list opens wide enough for the longest name, however narrow its box, and never
   // wider than the screen.
   void memberListFitsTheLongestName() {
