@@ -1,6 +1,7 @@
 // The manager window's three lists: every team, the scoring and chosen players, or the guessed
 // numbers of a sweep, with their value, member and bid, ranked by the sweep's option.
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QStyle>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTreeWidget>
 
 #include "app/kit/program.h"
@@ -79,11 +81,36 @@ QString PlayerLabel(kelvane::IPitchlog& engine, const std::string& player) {
          QLatin1Char(')');
 }
 
+// Runs a fit again whenever the list's width changes, as its window is resized.
+class WidthWatcher : public QObject {
+ public:
+  WidthWatcher(QTreeWidget* list, std::function<void()> fit) : QObject(list), fit_(std::move(fit)) {
+    list->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      const auto* resize = static_cast<const QResizeEvent*>(event);
+      if (resize->size().width() != resize->oldSize().width()) fit_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> fit_;
+};
+
 // Every cell under its caption's alignment, and the columns fitted to their contents within the
 // list's width, so that the bids stay in sight without scrolling: the value column gives back
 // the room it was given beyond its contents first, then the member's name, which may be cut and
-// then shows whole as its tooltip. Teams and players stay whole.
+// then shows whole as its tooltip. Teams and players stay whole. Fitted again as the list's
+// width changes.
 void FitList(QTreeWidget* list, int member_column, int value_column) {
+  if (!list->property("pitchlogRefits").toBool()) {
+    list->setProperty("pitchlogRefits", true);
+    new WidthWatcher(list, [=] { FitList(list, member_column, value_column); });
+  }
   sweeps::AlignCells(list);
   FitColumns(list);
   // The list's own size, also before it was first shown; a vertical scroll bar is counted in.
@@ -98,13 +125,15 @@ void FitList(QTreeWidget* list, int member_column, int value_column) {
     list->setColumnWidth(column, width - taken);
     excess -= taken;
   };
-  const auto contents = [list](int column) {
-    const int caption = list->header()->fontMetrics().horizontalAdvance(list->headerItem()->text(column)) + 10;
-    return std::max(caption, static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column));
+  const auto contents_caption = [list](int column) {
+    return list->header()->fontMetrics().horizontalAdvance(list->headerItem()->text(column)) + 10;
+  };
+  const auto contents = [&](int column) {
+    return std::max(contents_caption(column), static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column));
   };
   give_back(value_column, contents(value_column));
   give_back(member_column, list->headerItem()->data(member_column, Qt::UserRole).toInt());
-  give_back(member_column, list->fontMetrics().averageCharWidth() * 8);
+  give_back(member_column, std::max(list->fontMetrics().averageCharWidth() * 8, contents_caption(member_column)));
   const int shown = list->columnWidth(member_column);
   for (int i = 0; i < list->topLevelItemCount(); ++i) {
     QTreeWidgetItem* row = list->topLevelItem(i);
