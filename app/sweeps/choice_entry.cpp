@@ -26,8 +26,8 @@
 namespace pitchlog {
 namespace {
 
-// Room for a name of about this many characters; the dialog widens for longer ones.
-constexpr int kMemberLetters = 20;
+// Room for a name of about this many characters in the name boxes, which the user may widen.
+constexpr int kNameLetters = 20;
 
 // A member's name too long for its box shows from its start, where names differ, also when Tab
 // selects it.
@@ -71,9 +71,6 @@ ChoiceEntry::ChoiceEntry(const char* name) {
   cboMember->setInsertPolicy(QComboBox::NoInsert);
   // A name typed is taken as typed: completing "Bo" to "Bob" would give the choice to Bob.
   cboMember->setCompleter(nullptr);
-  // Measured once, not over every member of a large pool.
-  cboMember->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  cboMember->setMinimumContentsLength(kMemberLetters);
   lblBid = Named(new QLabel(QStringLiteral("Bid"), this), "lblBid");
   txtBid = Named(new sweeps::MoneyBox(this), "txtBid");
   cmdOK = sweeps::Button(this, "cmdOK", "OK");
@@ -91,8 +88,14 @@ void ChoiceEntry::LayOut(std::initializer_list<std::pair<QLabel*, QWidget*>> box
     auto* column = new QVBoxLayout;
     column->addWidget(label);
     column->addWidget(box);
-    // The name boxes take the room the dialog is given.
-    row->addLayout(column, qobject_cast<QComboBox*>(box) ? 1 : 0);
+    // The name boxes take the room the dialog is given, from a width not measured over every
+    // member of a large pool or every player.
+    auto* names = qobject_cast<QComboBox*>(box);
+    if (names) {
+      names->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      names->setMinimumContentsLength(kNameLetters);
+    }
+    row->addLayout(column, names ? 1 : 0);
   }
   auto* ok = new QVBoxLayout;
   ok->addStretch();
@@ -114,6 +117,8 @@ void ChoiceEntry::LayOut(std::initializer_list<std::pair<QLabel*, QWidget*>> box
 void ChoiceEntry::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   cboMember->lineEdit()->home(false);
+  // The lists are filled by now: the opener adds the players.
+  for (QComboBox* box : findChildren<QComboBox*>()) FitListToEntries(box);
 }
 
 void ChoiceEntry::HideBox(QWidget* box, QWidget* label) {
@@ -128,7 +133,6 @@ void ChoiceEntry::Form_Load() {
   const kelvane::Variant members = gobjKelvane->MembersList();
   const kelvane::Array& names = members.AsArray();
   for (int32_t i = names.LBound(); i <= names.UBound(); ++i) cboMember->addItem(ToQ(names.at(i).ToString()));
-  FitListToEntries(cboMember);
   cboMember->setCurrentIndex(-1);
   cboMember->setEditText(QString());
 }

@@ -182,6 +182,8 @@ void frmSweeps::cboSweepList_Click() {
   }
 
   const std::string type = engine.Sweeps(s, "type").ToString();
+  // Both hidden first: both shown at once, if only for a moment, would widen the window.
+  for (QGroupBox* frame : {BidsFrame, StakeFrame}) frame->hide();
   BidsFrame->setVisible(type == "bid");
   StakeFrame->setVisible(type == "stake");
   if (type == "stake") ShowFigure(StakeLabel, sweeps::StoredAmount(engine.Sweeps(s, "stake")).value_or(0));

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QAction>
+#include <QScreen>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +44,7 @@ const char* const kLongName = "Featherstonehaugh-Worthington";
 
 void WritePool(const ProgramFolder& folder) {
   app_testing::WriteMembers(folder, {{kLongName, "featherstonehaugh_worthington"},
-                                     {"Maximiliane Mustermann-Lüdenscheid", "maximiliane_mustermann_l__denscheid",
+                                     {"Maximiliane Mustermann-Luedenscheid", "maximiliane_mustermann_luedenscheid",
                                       "123456.78"},
                                      {"Bob", "bob"}});
   app_testing::WriteSweeps(
@@ -51,7 +52,9 @@ void WritePool(const ProgramFolder& folder) {
       {{"The Office Auction Of The Year", "the_office_auction_of_the_year", "most_goals_scored", "bid", nullptr,
         {{"FRA", "featherstonehaugh_worthington", "98765.43"}, {"ARG", "bob", "12345.67"}}},
        {"Golden Boot", "golden_boot", "top_scorer", "stake", "2.5",
-        {{"FRA10", "maximiliane_mustermann_l__denscheid"}, {"ARG10", "featherstonehaugh_worthington"}}},
+        {{"FRA10", "maximiliane_mustermann_luedenscheid"}, {"ARG10", "featherstonehaugh_worthington"}}},
+       {"Scorers Auction", "scorers_auction", "top_scorer", "bid", nullptr,
+        {{"FRA10", "featherstonehaugh_worthington", "250"}}},
        {"Total Goals Guess", "total_goals_guess", "total_goals", "bid", nullptr,
         {{"172", "bob", "3"}, {"160", "featherstonehaugh_worthington", "1234.5"}}}});
 }
@@ -74,6 +77,10 @@ void Collect(QStringList& faults, const QWidget& window, const QString& what = Q
   QTest::qWait(20);
   const QString name = what.isEmpty() ? window.objectName() : window.objectName() + QLatin1Char(' ') + what;
   for (const QString& fault : CutControls(window)) faults << name + QStringLiteral(": ") + fault;
+  // A window that would fit its screen stands inside it.
+  const QRect screen = window.screen()->availableGeometry();
+  if (screen.size().expandedTo(window.minimumSize()) == screen.size() && !screen.contains(window.frameGeometry()))
+    faults << name + QStringLiteral(": stands outside the screen");
 }
 
 template <typename Dialog>
@@ -149,7 +156,7 @@ class FontSizesSweepsTest : public QObject {
     frmSweeps& w = OpenSweeps();
     QStringList faults;
     Collect(faults, w, QStringLiteral("without a sweep"));
-    for (const char* sweep : {"The Office Auction Of The Year", "Golden Boot", "Total Goals Guess"}) {
+    for (const char* sweep : {"The Office Auction Of The Year", "Golden Boot", "Scorers Auction", "Total Goals Guess"}) {
       Choose(w, sweep);
       Collect(faults, w, QString::fromUtf8(sweep));
     }
@@ -159,6 +166,8 @@ class FontSizesSweepsTest : public QObject {
     Choose(w, "Golden Boot");
     CollectModal<frmPlayerListEntry>(faults, [&] { DoubleClick(w.PlayerList, QStringLiteral("[New]")); });
     CollectModal<frmPlayerListEntry>(faults, [&] { DoubleClick(w.PlayerList, QStringLiteral("FRA10")); });
+    Choose(w, "Scorers Auction");
+    CollectModal<frmPlayerListEntry>(faults, [&] { DoubleClick(w.PlayerList, QStringLiteral("[New]")); });
     Choose(w, "Total Goals Guess");
     CollectModal<frmNumberListEntry>(faults, [&] { DoubleClick(w.NumberList, QStringLiteral("[New]")); },
                                      [](frmNumberListEntry& d) { Refuse(d.txtBid); });
@@ -198,7 +207,7 @@ class FontSizesSweepsTest : public QObject {
     ProgramFolder folder;
     WritePool(folder);
     app_testing::WriteMembers(folder, {{kLongName, "featherstonehaugh_worthington", "100"},
-                                       {"Maximiliane Mustermann-Lüdenscheid", "maximiliane_mustermann_l__denscheid",
+                                       {"Maximiliane Mustermann-Luedenscheid", "maximiliane_mustermann_luedenscheid",
                                         "123456.78"},
                                        {"Bob", "bob"},
                                        {"Nobody Yet", "nobody_yet"}});
