@@ -24,13 +24,15 @@ frmEditSweep::frmEditSweep() {
   auto* row = new QHBoxLayout(this);
   row->addWidget(txtName, 1);
   row->addWidget(sweeps::ButtonRow(this, {{cmdOK, QDialogButtonBox::AcceptRole}}));
-  sweeps::StartAt(this, QSize(320, 0));
+  sweeps::StartAt(this, sweeps::TextRoom(this, 48, 0));
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmEditSweep::cmdOK_Click));
 }
 
 void frmEditSweep::Form_Load() {
-  txtName->setText(frmSweeps::Get().cboSweepList->currentText());
-  txtName->selectAll();
+  const QString name = frmSweeps::Get().cboSweepList->currentText();
+  txtName->setText(name);
+  // Selected to be typed over, shown from its start.
+  txtName->setSelection(name.size(), -name.size());
 }
 
 void frmEditSweep::cmdOK_Click() {

@@ -153,7 +153,7 @@ frmMembers::frmMembers() {
   auto* window = new QVBoxLayout(this);
   window->addWidget(MemberList);
   window->addWidget(sweeps::ButtonRow(this, {{cmdOK, QDialogButtonBox::AcceptRole}}));
-  sweeps::StartAt(this, QSize(250, 300));
+  sweeps::StartAt(this, sweeps::TextRoom(this, 36, 16));
   connect(MemberList, &QTreeWidget::itemDoubleClicked, this, Handler(this, &frmMembers::MemberList_DblClick));
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmMembers::cmdOK_Click));
 }

@@ -26,7 +26,7 @@ frmNewMember::frmNewMember() {
   row->addWidget(label);
   row->addWidget(txtName, 1);
   row->addWidget(sweeps::ButtonRow(this, {{cmdOK, QDialogButtonBox::AcceptRole}}));
-  sweeps::StartAt(this, QSize(300, 0));
+  sweeps::StartAt(this, sweeps::TextRoom(this, 48, 0));
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmNewMember::cmdOK_Click));
 }
 

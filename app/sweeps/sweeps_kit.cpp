@@ -22,6 +22,11 @@ void StartAt(QWidget* window, QSize designed) {
   if (QLayout* layout = window->layout()) layout->activate();
 }
 
+QSize TextRoom(const QWidget* window, int characters, int lines) {
+  const QFontMetrics metrics = window->fontMetrics();
+  return QSize(metrics.averageCharWidth() * characters, metrics.lineSpacing() * lines);
+}
+
 QLabel* OneLineMark(const MoneyBox* box) {
   QLabel* mark = box->Mark();
   mark->setWordWrap(false);

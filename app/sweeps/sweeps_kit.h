@@ -37,6 +37,10 @@ inline constexpr const char* kNewRowKey = "ZZZZZZZZZZZZ";
 // Its controls take their places at once, so that lists filled before it shows fit their columns.
 void StartAt(QWidget* window, QSize designed);
 
+// Room for `characters` of the window's text across and `lines` down: a starting size that
+// follows the user's font.
+QSize TextRoom(const QWidget* window, int characters, int lines);
+
 // A money box's note, on one line for the window's layout: a window's least height does not
 // count the lines that a wrapped text takes at the width it is given.
 QLabel* OneLineMark(const MoneyBox* box);
