@@ -111,6 +111,29 @@ void Refuse(sweeps::MoneyBox* box) {
   box->Settle();
 }
 
+QString RowLocale() {
+  QFETCH(QString, locale);
+  return locale.isEmpty() ? QStringLiteral("C") : locale;
+}
+
+qreal RowPoints() {
+  QFETCH(qreal, points);
+  return points;
+}
+
+// The data row's locale and font size, and a program folder with the pool, while it lives.
+class RowSetting {
+ public:
+  RowSetting() : user_(RowLocale()), font_(RowPoints()) { WritePool(folder_); }
+  bool ok() const { return user_.ok(); }
+  const ProgramFolder& folder() const { return folder_; }
+
+ private:
+  app_testing::UserLocale user_;
+  app_testing::AppFontSize font_;
+  ProgramFolder folder_;
+};
+
 // Names each fault on its own line, then fails on any.
 void VerifyWhole(const QStringList& faults) {
   for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
@@ -144,13 +167,9 @@ class FontSizesSweepsTest : public QObject {
 
   void sweepsWindowAndChoiceDialogs_data() { Sizes(); }
   void sweepsWindowAndChoiceDialogs() {
-    QFETCH(qreal, points);
-    QFETCH(QString, locale);
-    const app_testing::UserLocale user(locale.isEmpty() ? QStringLiteral("C") : locale);
-    QVERIFY2(user.ok(), "run scripts/install-deps");
-    const app_testing::AppFontSize font(points);
-    ProgramFolder folder;
-    WritePool(folder);
+    const RowSetting row;
+    QVERIFY2(row.ok(), "run scripts/install-deps");
+    const ProgramFolder& folder = row.folder();
     frmMain& main = app_testing::StartToMainWindow(folder);
     main.OpenResultsSet("Tournament 2022");
     frmSweeps& w = OpenSweeps();
@@ -177,13 +196,9 @@ class FontSizesSweepsTest : public QObject {
 
   void newAndRenamedSweep_data() { Sizes(); }
   void newAndRenamedSweep() {
-    QFETCH(qreal, points);
-    QFETCH(QString, locale);
-    const app_testing::UserLocale user(locale.isEmpty() ? QStringLiteral("C") : locale);
-    QVERIFY2(user.ok(), "run scripts/install-deps");
-    const app_testing::AppFontSize font(points);
-    ProgramFolder folder;
-    WritePool(folder);
+    const RowSetting row;
+    QVERIFY2(row.ok(), "run scripts/install-deps");
+    const ProgramFolder& folder = row.folder();
     app_testing::StartToMainWindow(folder);
     frmSweeps& w = OpenSweeps();
     Choose(w, "The Office Auction Of The Year");
@@ -199,13 +214,9 @@ class FontSizesSweepsTest : public QObject {
 
   void membersAndAccounts_data() { Sizes(); }
   void membersAndAccounts() {
-    QFETCH(qreal, points);
-    QFETCH(QString, locale);
-    const app_testing::UserLocale user(locale.isEmpty() ? QStringLiteral("C") : locale);
-    QVERIFY2(user.ok(), "run scripts/install-deps");
-    const app_testing::AppFontSize font(points);
-    ProgramFolder folder;
-    WritePool(folder);
+    const RowSetting row;
+    QVERIFY2(row.ok(), "run scripts/install-deps");
+    const ProgramFolder& folder = row.folder();
     app_testing::WriteMembers(folder, {{kLongName, "featherstonehaugh_worthington", "100"},
                                        {"Maximiliane Mustermann-Luedenscheid", "maximiliane_mustermann_luedenscheid",
                                         "123456.78"},
