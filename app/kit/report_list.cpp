@@ -104,17 +104,35 @@ void SpreadColumns(QTreeWidget* list) {
 }
 
 constexpr char kSpreadProperty[] = "pitchlogColumnsSpread";
+constexpr char kRestProperty[] = "pitchlogRestColumn";
 
-// Spreads a fitted list's columns again whenever the list changes size.
+// Fits a list's columns again whenever the list changes size.
 class ColumnSpreader : public QObject {
  public:
-  explicit ColumnSpreader(QTreeWidget* list) : QObject(list) { list->installEventFilter(this); }
+  explicit ColumnSpreader(QTreeWidget* list, void (*fit)(QTreeWidget*) = SpreadColumns) : QObject(list), fit_(fit) {
+    list->installEventFilter(this);
+  }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize) SpreadColumns(static_cast<QTreeWidget*>(watched));
+    if (event->type() == QEvent::Resize) fit_(static_cast<QTreeWidget*>(watched));
     return false;
   }
+
+ private:
+  void (*fit_)(QTreeWidget*);
 };
+
+void FitRest(QTreeWidget* list) {
+  const int column = list->property(kRestProperty).toInt();
+  int others = 0;
+  for (int c = 0; c < list->columnCount(); ++c) {
+    if (c == column || list->isColumnHidden(c)) continue;
+    list->setColumnWidth(c, MeasuredNeeds(list, c));
+    others += list->columnWidth(c);
+  }
+  list->setColumnWidth(column, qMax(qMax(GivenWidth(list, column), MeasuredNeeds(list, column)),
+                                    RoomForColumns(list) - others));
+}
 
 }  // namespace
 
@@ -134,13 +152,17 @@ void FitColumnsToWidth(QTreeWidget* list) {
 }
 
 void GiveRestTo(QTreeWidget* list, int column) {
-  int others = 0;
-  for (int c = 0; c < list->columnCount(); ++c) {
-    if (c == column || list->isColumnHidden(c)) continue;
-    list->setColumnWidth(c, ColumnNeeds(list, c));
-    others += list->columnWidth(c);
-  }
-  list->setColumnWidth(column, qMax(GivenWidth(list, column), RoomForColumns(list) - others));
+  for (int c = 0; c < list->columnCount(); ++c)
+    if (!list->isColumnHidden(c)) list->headerItem()->setData(c, kNeedsRole, ColumnNeeds(list, c));
+  const bool watched = list->property(kRestProperty).isValid();
+  list->setProperty(kRestProperty, column);
+  FitRest(list);
+  if (!watched) new ColumnSpreader(list, FitRest);
+}
+
+int MissingWidth(const QTreeWidget* list) {
+  const int room = list->maximumViewportSize().width() - list->verticalScrollBar()->sizeHint().width();
+  return qMax(0, list->header()->length() - room);
 }
 
 void FitHeight(QTreeWidget* list, int rows) {

@@ -36,8 +36,12 @@ void FitColumnsToWidth(QTreeWidget* list);
 // The width a column's caption and cells need.
 int ColumnNeeds(const QTreeWidget* list, int column);
 // The columns other than `column` as wide as their captions and cells need, and `column` the
-// rest of the list's width, at least its given width: it holds the long texts.
+// rest of the list's width, at least its given width and what its texts need: it holds the long
+// texts, which the list scrolls sideways for rather than cut. Fitted again as the list changes size.
 void GiveRestTo(QTreeWidget* list, int column);
+// The width `list` lacks to show its columns without scrolling sideways, beside a vertical scroll
+// bar; a window grows by it to show them.
+int MissingWidth(const QTreeWidget* list);
 // A list just as high as its header, `rows` rows and a horizontal scroll bar.
 void FitHeight(QTreeWidget* list, int rows);
 // The fore colour of the row and of every one of its cells.

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -27,21 +29,22 @@ bool IsMainResults(const QString& name) {
 frmSaveScenario::frmSaveScenario() {
   setObjectName(QStringLiteral("frmSaveScenario"));
   setWindowTitle(QStringLiteral("Save As Scenario"));
-  setFixedSize(300, 80);
-  auto* name_label = new QLabel(QStringLiteral("Name"), this);
-  name_label->setGeometry(10, 12, 60, 23);
-  cboName = new QComboBox(this);
+  cboName = new QComboBox;
   cboName->setObjectName(QStringLiteral("cboName"));
-  cboName->setGeometry(75, 12, 215, 23);
+  cboName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cboName->setMinimumContentsLength(kScenarioNameChars);
   cboName->setEditable(true);
   // Enter runs the default button OK; it must not add the typed text to the list.
   cboName->setInsertPolicy(QComboBox::NoInsert);
   cboName->setCompleter(nullptr);
-  name_label->setBuddy(cboName);
-  cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  cmdOK = new QPushButton(QStringLiteral("OK"));
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setGeometry(215, 46, 75, 25);
   cmdOK->setDefault(true);
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
+  auto* layout = new QFormLayout(this);
+  layout->addRow(QStringLiteral("Name"), cboName);
+  layout->addRow(buttons);
 
   connect(cboName, &QComboBox::editTextChanged, this, [this] { RunHandler([this] { cboName_Change(); }); });
   connect(cboName, &QComboBox::activated, this, [this] { RunHandler([this] { cboName_Click(); }); });
