@@ -45,6 +45,8 @@ test: build
 
 bench: build
 	$(BUILD)/bin/engine_bench
+	$(BUILD)/bin/pool_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/pool_windows_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/start_bench
 
 clean:

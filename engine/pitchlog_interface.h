@@ -317,7 +317,7 @@ class IPitchlog {
   // that the file is kept under before anything is saved over it; Empty when there is none.
   virtual Variant UnreadableFiles() = 0;
   // Every member with the total that MemberTotal gives, in the order of MembersList: columns of
-  // name and total, found in one pass over the choices.
+  // name, total (found in one pass over the choices) and what Members(name, "paid") gives.
   virtual Variant MembersTotals() = 0;
 };
 

@@ -1,5 +1,9 @@
 #include "app/kit/report_list.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QList>
@@ -43,17 +47,54 @@ QTreeWidgetItem* AddRow(QTreeWidget* list, const QStringList& cells) {
   return row;
 }
 
-void SetCells(QTreeWidgetItem* row, const QStringList& cells) {
-  const QTreeWidgetItem* header = row->treeWidget()->headerItem();
+namespace {
+
+void SetAlignedCells(QTreeWidgetItem* row, const QTreeWidgetItem* header, const QStringList& cells) {
   for (int c = 0; c < cells.size(); ++c) {
     row->setText(c, cells[c]);
     row->setTextAlignment(c, Qt::Alignment(header->textAlignment(c)));
   }
 }
 
+}  // namespace
+
+QTreeWidgetItem* NewRow(const QTreeWidget* list, const QStringList& cells) {
+  auto* row = new QTreeWidgetItem;
+  SetAlignedCells(row, list->headerItem(), cells);
+  return row;
+}
+
+void SetCells(QTreeWidgetItem* row, const QStringList& cells) {
+  SetAlignedCells(row, row->treeWidget()->headerItem(), cells);
+}
+
+namespace {
+
+// A long list's cells measured where the widest must be: the cells of the longest texts. Qt would
+// measure a thousand rows around the shown ones, which takes longer and may miss the widest.
+constexpr int kMeasuredCells = 24;
+constexpr int kLongList = 4 * kMeasuredCells;
+
+int CellsNeed(const QTreeWidget* list, int column) {
+  const auto* view = static_cast<const QAbstractItemView*>(list);
+  const int rows = list->topLevelItemCount();
+  if (rows <= kLongList) return view->sizeHintForColumn(column);
+  std::vector<std::pair<qsizetype, int>> lengths;
+  lengths.reserve(static_cast<size_t>(rows));
+  for (int i = 0; i < rows; ++i) lengths.emplace_back(list->topLevelItem(i)->text(column).size(), i);
+  const auto measured = lengths.begin() + kMeasuredCells;
+  std::partial_sort(lengths.begin(), measured, lengths.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  int widest = 0;
+  for (auto it = lengths.begin(); it != measured; ++it)
+    widest = qMax(widest, view->sizeHintForIndex(list->model()->index(it->second, column)).width());
+  return widest;
+}
+
+}  // namespace
+
 int ColumnNeeds(const QTreeWidget* list, int column) {
   const int caption = list->header()->fontMetrics().horizontalAdvance(list->headerItem()->text(column)) + kCaptionMargin;
-  return qMax(caption, static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column));
+  return qMax(caption, CellsNeed(list, column));
 }
 
 namespace {

@@ -24,6 +24,9 @@ struct ListColumn {
 void SetUpReportList(QTreeWidget* list, std::span<const ListColumn> columns);
 // A row of texts, one per column from the first; each cell takes its column's alignment.
 QTreeWidgetItem* AddRow(QTreeWidget* list, const QStringList& cells);
+// A row of texts aligned as `list`'s columns, in no list yet: a large list takes all its rows at
+// once (addTopLevelItems), far faster than one by one.
+QTreeWidgetItem* NewRow(const QTreeWidget* list, const QStringList& cells);
 // The same for a row already in its list.
 void SetCells(QTreeWidgetItem* row, const QStringList& cells);
 // Each shown column at its given width, or wider where its caption or a cell needs more room:

@@ -19,9 +19,15 @@ namespace pitchlog {
 namespace {
 
 // The default set and the backup that a results download makes are never overwritten here.
+// A name is matched as the engine finds the set's file (any letter case, "ſ" as "s", accents
+// written apart), so the set the engine would write over is the one looked at.
 bool IsMainResults(const QString& name) {
-  const QString lower = name.toLower();
-  return lower == QLatin1String("results") || lower == QLatin1String("results backup");
+  const QString existing = ToQ(gobjKelvane->ResultsSetName(ToStd(name)));
+  for (const QString& set : {name, existing}) {
+    const QString folded = set.toCaseFolded();
+    if (folded == QLatin1String("results") || folded == QLatin1String("results backup")) return true;
+  }
+  return false;
 }
 
 }  // namespace

@@ -41,6 +41,9 @@ class ChoiceEntry : public QDialog {
   // Hides a box and its label and closes the gap: what stands right of the box moves left, and
   // the dialog narrows by the box's room.
   void HideBox(QWidget* box, QWidget* label);
+  // The held choice's member and bid as the dialog opens with them; OK with both as they were
+  // changes nothing, and a bid left as shown keeps the amount stored, whatever its form.
+  void StartWith(const QString& member, const QString& bid);
 
  protected:
   explicit ChoiceEntry(const char* name);
@@ -73,6 +76,9 @@ class ChoiceEntry : public QDialog {
  private:
   // Asks to add a member not yet known; false when the user declines.
   static bool MemberAccepted(const QString& member);
+
+  QString started_member_;
+  QString started_bid_;
 };
 
 }  // namespace pitchlog

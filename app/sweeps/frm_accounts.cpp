@@ -70,15 +70,18 @@ void frmAccounts::LoadMembers() {
   const kelvane::Variant members = engine.MembersTotals();
   lvwMembers->clear();
   const kelvane::Array& totals = members.AsArray();
+  QList<QTreeWidgetItem*> rows;
+  rows.reserve(totals.UBound(2) + 1);
   for (int32_t i = 0; i <= totals.UBound(2); ++i) {
-    const std::string name = totals.at(0, i).ToString();
     const double total = totals.at(1, i).ToDouble();
-    const std::optional<double> paid = sweeps::StoredAmount(engine.Members(name, "paid"));
+    const std::optional<double> paid = sweeps::StoredAmount(totals.at(2, i));
     const double balance = kelvane::money::Balance(total, paid.value_or(0));
-    QTreeWidgetItem* row = AddRow(lvwMembers, {ToQ(name), sweeps::Currency(total),
+    QTreeWidgetItem* row = NewRow(lvwMembers, {ToQ(totals.at(0, i).ToString()), sweeps::Currency(total),
                                                paid ? sweeps::Currency(*paid) : QString(), sweeps::Currency(balance)});
     if (balance > 0) ColourRow(row, QColor(255, 0, 0));
+    rows.append(row);
   }
+  lvwMembers->addTopLevelItems(rows);
   lblPending->setVisible(sweeps::SweepChangesPending());
   lvwMembers->setCurrentItem(nullptr);
   lvwMembers->clearSelection();
@@ -86,12 +89,22 @@ void frmAccounts::LoadMembers() {
   FitWidth();
 }
 
-// Wide enough for every column whole, within the screen; on a narrower screen the list scrolls.
+// Wide enough for every column whole, within the screen; on a screen too narrow for a long name,
+// the name gives way and shows whole as its tooltip.
 void frmAccounts::FitWidth() {
   const int list = lvwMembers->header()->length() + 2 * lvwMembers->frameWidth() +
                    lvwMembers->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lvwMembers);
-  const int wanted = std::min(width() + list - lvwMembers->width(), ClientRoom(*this).width());
-  if (wanted > width()) resize(wanted, height());
+  const int wanted = width() + list - lvwMembers->width();
+  const int room = ClientRoom(*this).width();
+  if (wanted > room) {
+    const int member = lvwMembers->columnWidth(accounts_column::Member);
+    lvwMembers->setColumnWidth(accounts_column::Member, std::max(member / 3, member - (wanted - room)));
+    for (int i = 0; i < lvwMembers->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* row = lvwMembers->topLevelItem(i);
+      row->setToolTip(accounts_column::Member, sweeps::PlainTip(row->text(accounts_column::Member)));
+    }
+  }
+  if (std::min(wanted, room) > width()) resize(std::min(wanted, room), height());
 }
 
 // The row of an empty members file has no member to show.

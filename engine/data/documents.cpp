@@ -9,8 +9,7 @@ namespace kelvane {
 std::string Pitchlog::DataFile(const std::string& name) const { return app_path_ + "/Data/" + name; }
 
 Pitchlog::DocumentPtr Pitchlog::LoadDocument(const std::string& path, const char* label) const {
-  auto doc = std::make_shared<xml::Document>();
-  doc->LoadFile(path);
+  DocumentPtr doc = loaded_files_.Load(path);
   if (pl_debug_) ShowParseError(label, *doc);
   return doc;
 }
@@ -59,6 +58,7 @@ Variant Pitchlog::LoadOthers() {
   try {
     LoadFixtureDocuments();
     sweep_options_ = LoadDataDocument(DataFile("sweepoptions.xml"), "Sweep Options: ");
+    KeySweepOptions();
     LoadColumnLists();
     return true;
   } catch (const std::exception&) {
