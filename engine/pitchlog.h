@@ -279,6 +279,8 @@ class Pitchlog : public IPitchlog, public Dispatch {
                            const Variant& away_score) override;
   Variant GroupLotsClear(const std::string& group, const Variant& lots) override;
 
+  void HoldResults(bool hold) override;
+  bool RestoreHeldResults() override;
   void SetMessageSink(MessageSink sink) override;
   void SetDownloadHook(std::shared_ptr<net::TransferHook> hook) override;
   void SetDownloadLimits(const net::Limits& limits) override;
@@ -431,6 +433,9 @@ class Pitchlog : public IPitchlog, public Dispatch {
   bool schedule_loaded_ = false;
 
   bool results_changed_ = false;
+  // The results that HoldResults kept, with their unsaved mark.
+  DocumentPtr held_results_;
+  bool held_changed_ = false;
   bool players_changed_ = false;
   // Paths of the files that exist but could not be read, in the order they were loaded.
   std::vector<std::string> unreadable_;

@@ -96,7 +96,7 @@ TEST(Reload, ShowsTheFilesAsTheyAreNow) {
   app.Write("Data/sweeps.xml", std::string(kSweeps).replace(95, 5, "Omega"));
   engine->LoadSweeps();
   EXPECT_EQ(engine->SweepsList().AsArray().at(0).ToString(), "Omega");
-  engine->SweepRename("Alpha", "Saved");  // found by its key, which the change kept
+  engine->SweepRename("Omega", "Saved");  // the hand-renamed record took its new name's key
   engine->SaveSweeps();
   ASSERT_TRUE(engine->LoadAll().ToBool());
   EXPECT_EQ(engine->SweepsList().AsArray().at(0).ToString(), "Saved");
