@@ -331,7 +331,8 @@ class Pitchlog : public IPitchlog, public Dispatch {
   // Scoring and ranking.
   std::pair<std::string, std::string> WriteNormalTime(const std::string& game_id, int16_t home_score,
                                                       int16_t away_score);
-  std::vector<xml::Node> GroupGameRecords(const std::string& group, const std::string& team) const;
+  std::array<std::vector<xml::Node>, 4> GroupGameRecords(const std::string& group,
+                                                         const std::array<std::string, 4>& teams) const;
   // Makes the change on a copy of the results and answers which scored knock-out games lose
   // their record; the results, their groups and the unsaved mark stay as they were.
   Variant KnockoutResultsClearedBy(const std::function<void()>& change);
@@ -403,10 +404,10 @@ class Pitchlog : public IPitchlog, public Dispatch {
   // 0 for a team without a slot.
   int16_t StatsTeamSlot(const std::string& team_id) const;
   void CountTeamRecord(xml::Node record, bool first_of_game);
-  void CountGoals(xml::Node record, int32_t stage, int16_t team);
-  void CountKicks(xml::Node record, int32_t stage, int16_t team);
+  void CountGoal(xml::Node goal, int32_t stage, int16_t team);
+  void CountKick(xml::Node kick, int32_t stage, int16_t team);
   // The player's index, a new one with its info row when the id is met for the first time.
-  int32_t StatsPlayer(const std::string& player_id, const std::string& name, int16_t team);
+  int32_t StatsPlayer(const std::string& player_id, bool named_by_players_file, xml::Node written_name, int16_t team);
 
   int32_t ColourSetting(const char* key);
   // A settings document with a root, created when the file was missing.

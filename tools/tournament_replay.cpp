@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/game_ids.h"
+#include "engine/stored_result.h"
 #include "platform/component/error.h"
 
 namespace kelvane::replay {
@@ -43,15 +44,17 @@ std::map<std::string, std::string> TeamIds(IPitchlog& engine) {
   return ids;
 }
 
-void PlayGame(IPitchlog& engine, const nlohmann::json& game, const std::string& game_id,
-              const std::map<std::string, std::string>& team_ids) {
+namespace {
+
+// Writes the game's score, goals and kicks into a record that has none yet.
+void WriteGame(IPitchlog& engine, const nlohmann::json& game, const std::string& game_id,
+               const std::map<std::string, std::string>& team_ids) {
   const std::string home = engine.HomeTeam(Variant(game_id));
   const std::string away = engine.AwayTeam(Variant(game_id));
   const auto home_score = game["score"][0].get<int16_t>();
   const auto away_score = game["score"][1].get<int16_t>();
 
-  engine.RemoveResult(game_id);
-  const bool knockout = !IsGroupGameID(game_id);
+  const bool knockout = IsKnockoutGameID(game_id);
   if (!knockout) {
     engine.GroupScore(game_id, home_score, away_score);
   } else {
@@ -96,7 +99,18 @@ void PlayGame(IPitchlog& engine, const nlohmann::json& game, const std::string& 
         throw Error(ErrorKind::Other, "game " + game_id + ": the engine refused a shoot-out kick");
     }
   engine.SetResult(game_id, true);
-  if (!knockout) engine.CalcGroupTable(engine.GameStage(Variant(game_id)));
+}
+
+}  // namespace
+
+// Stored as the windows store a result: the old record goes, the group is ranked once by its
+// score, and the statistics are counted again.
+void PlayGame(IPitchlog& engine, const nlohmann::json& game, const std::string& game_id,
+              const std::map<std::string, std::string>& team_ids) {
+  StoreGameResult(engine, game_id, [&] {
+    WriteGame(engine, game, game_id, team_ids);
+    return true;
+  });
 }
 
 void PlayAll(IPitchlog& engine, const nlohmann::json& facts,

@@ -20,8 +20,9 @@ std::map<int, std::string> GameIds(IPitchlog& engine);
 // Team name to team id, from the engine's team list.
 std::map<std::string, std::string> TeamIds(IPitchlog& engine);
 
-// Enters one game: RemoveResult, GroupScore or KOScore, the goals (home side first, each in
-// minute order), the shoot-out kicks, the Result flag. The engine must hold the fixtures.
+// Enters one game as the windows store a result: RemoveResult, GroupScore or KOScore, the goals
+// (home side first, each in minute order), the shoot-out kicks, the Result flag, then the
+// statistics counted again. The engine must hold the fixtures.
 void PlayGame(IPitchlog& engine, const nlohmann::json& game, const std::string& game_id,
               const std::map<std::string, std::string>& team_ids);
 

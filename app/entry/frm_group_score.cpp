@@ -10,6 +10,7 @@
 #include "app/entry/scorer_rows.h"
 #include "app/kit/bracket_guard.h"
 #include "app/kit/main_window_link.h"
+#include "app/kit/stored_result.h"
 #include "app/kit/msg_box.h"
 #include "app/kit/program.h"
 
@@ -109,17 +110,15 @@ bool frmGroupScore::SaveGroupScore() {
   auto score = [scored](const entry::DigitBox* box) { return scored ? kelvane::Variant(box->Number()) : kelvane::Variant(); };
   if (!entry::MayClearKnockoutGames(engine.GroupScoreClears(GameID, score(txtHomeScore), score(txtAwayScore))))
     return false;
-  engine.RemoveResult(GameID);
-  if (scored) {
+  StoreResult(GameID, MainWindowLink::kRedrawAll, [&] {
+    if (!scored) return false;
     for (entry::ScoreSide* side : {&home_, &away_}) side->score->setText(QString::number(side->score->Number()));
     engine.GroupScore(GameID, txtHomeScore->Number(), txtAwayScore->Number());
     SaveGoals(home_);
     SaveGoals(away_);
     engine.SetResult(GameID, chkResult->isChecked());
-  }
-  engine.CalcGroupTable(engine.GameStage(kelvane::Variant(GameID)));
-  engine.LoadStats();
-  MainWindow().RedrawResults(MainWindowLink::kRedrawAll, MainWindowLink::ResultsMark::FromEngine, GameID);
+    return true;
+  });
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "app/kit/report_list.h"
 #include "app/kit/score_text.h"
 #include "app/kit/shell_helpers.h"
+#include "engine/game_ids.h"
 
 namespace pitchlog {
 
@@ -26,18 +27,13 @@ namespace {
 // The starting width, as designed.
 constexpr int kDesignWidth = 560;
 
-QString StageName(int ko_index) {
-  if (ko_index < 8) return QStringLiteral("Round of 16");
-  if (ko_index < 12) return QStringLiteral("Quarter Final");
-  if (ko_index < 14) return QStringLiteral("Semi Final");
-  if (ko_index == 14) return QStringLiteral("Third Place");
-  return QStringLiteral("The Final");
-}
-
 }  // namespace
 
 QString KOGameCaption(int ko_index) {
-  return QStringLiteral("Game %1: %2").arg(ko_index + 49).arg(StageName(ko_index));
+  const std::string_view stage = kelvane::StageOfKnockoutIndex(ko_index).game_name;
+  return QStringLiteral("Game %1: %2")
+      .arg(kelvane::KnockoutGameNumber(ko_index))
+      .arg(QString::fromLatin1(stage.data(), static_cast<qsizetype>(stage.size())));
 }
 
 int16_t StoredNumber(const kelvane::Variant& value) {

@@ -13,6 +13,7 @@
 #include "app/entry/shootout_rules.h"
 #include "app/kit/bracket_guard.h"
 #include "app/kit/main_window_link.h"
+#include "app/kit/stored_result.h"
 #include "app/kit/msg_box.h"
 #include "app/kit/named_widget.h"
 #include "app/kit/program.h"
@@ -197,6 +198,8 @@ void frmKOScore::cmdPenalties_Click() {
   frmPenalties::Get().exec();
 }
 
+void frmKOScore::ShootoutStored() { cmdApply->setEnabled(false); }
+
 int frmKOScore::ExtraTimeGoals(const ScoreSide& side) const {
   int goals = 0;
   for (int row = 0; row < side.score->Number(); ++row)
@@ -290,7 +293,6 @@ void frmKOScore::cmdClear_Click() {
 
 void frmKOScore::SaveKOScore() {
   kelvane::IPitchlog& engine = *gobjKelvane;
-  MainWindowLink& main = MainWindow();
   // An unchanged shoot-out keeps its figures and its kicks through the rewrite of the game.
   const bool keep_kicks = ShootoutUnchanged();
   kelvane::Variant home_taken, away_taken;
@@ -301,8 +303,9 @@ void frmKOScore::SaveKOScore() {
     home_kicks = StoredKicks(home_);
     away_kicks = StoredKicks(away_);
   }
-  engine.RemoveResult(GameID);
-  if (BothScores()) {
+  const unsigned views = MainWindowLink::kRedrawStats | MainWindowLink::kRedrawSchedule | MainWindowLink::kRedrawKnockout;
+  StoreResult(GameID, views, [&] {
+    if (!BothScores()) return false;
     const int16_t home = txtHomeScore->Number();
     const int16_t away = txtAwayScore->Number();
     bool extra_time = home == away;
@@ -323,14 +326,9 @@ void frmKOScore::SaveKOScore() {
     for (const Kick& kick : home_kicks) engine.AddPenalty(GameID, home_.team_id, kick.scored, kick.taker);
     for (const Kick& kick : away_kicks) engine.AddPenalty(GameID, away_.team_id, kick.scored, kick.taker);
     engine.SetResult(GameID, chkResult->isChecked());
-  } else {
-    // No result: the winner slot empties, and with it every later game it fed.
-    engine.SetProgression("_" + GameID, "");
-  }
+    return true;
+  });
   kicks_drop_agreed_ = false;
-  engine.LoadStats();
-  main.RedrawResults(MainWindowLink::kRedrawStats | MainWindowLink::kRedrawSchedule | MainWindowLink::kRedrawKnockout,
-                     MainWindowLink::ResultsMark::FromEngine, GameID);
 }
 
 void frmKOScore::Close() {

@@ -20,6 +20,8 @@ class frmKOScore : public entry::ScoreDialog, public DefaultInstance<frmKOScore>
 
   // Ends the entry of the game: this window and the facts dialog.
   void Close();
+  // The shoot-out dialog stored the kicks, with the score as this dialog stored it.
+  void ShootoutStored();
 
   entry::DigitBox* txtHomePenalties;
   entry::DigitBox* txtAwayPenalties;

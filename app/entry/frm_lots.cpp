@@ -11,6 +11,7 @@
 
 #include "app/kit/bracket_guard.h"
 #include "app/kit/main_window_link.h"
+#include "app/kit/stored_result.h"
 #include "app/kit/msg_box.h"
 #include "app/kit/program.h"
 
@@ -113,7 +114,6 @@ void frmLots::cmdCancel_Click() { Unload(); }
 
 void frmLots::cmdOK_Click() {
   kelvane::IPitchlog& engine = *gobjKelvane;
-  MainWindowLink& main = MainWindow();
   const std::string group = Group();
   for (const entry::DigitBox* box : txtLot)
     if (box->Number() >= kLotLimit) {
@@ -133,10 +133,7 @@ void frmLots::cmdOK_Click() {
   engine.CalcGroupTable(group);
   // A team that moves may change a knock-out slot, which removes the results of the games it fed.
   const bool moved = places() != before;
-  if (moved) engine.LoadStats();
-  main.RedrawResults(
-      moved ? MainWindowLink::kRedrawAll : MainWindowLink::kRedrawGroup | MainWindowLink::kRedrawKnockout,
-      MainWindowLink::ResultsMark::FromEngine);
+  GroupRanked(moved ? MainWindowLink::kRedrawAll : MainWindowLink::kRedrawGroup | MainWindowLink::kRedrawKnockout);
   Unload();
 }
 

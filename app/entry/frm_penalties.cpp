@@ -17,6 +17,7 @@
 #include "app/entry/shootout_rules.h"
 #include "app/kit/bracket_guard.h"
 #include "app/kit/main_window_link.h"
+#include "app/kit/stored_result.h"
 #include "app/kit/msg_box.h"
 #include "app/kit/named_widget.h"
 #include "app/kit/program.h"
@@ -75,10 +76,13 @@ frmPenalties::frmPenalties() : ScoreDialog(kKickRows) {
 void frmPenalties::Form_Load() {
   kelvane::IPitchlog& engine = *gobjKelvane;
   loading_ = true;
-  const frmKOScore* score = frmKOScore::IsLoaded() ? &frmKOScore::Get() : nullptr;
-  if (frmKOScore::IsLoaded()) frmKOScore::Get().hide();
+  frmKOScore* score = frmKOScore::IsLoaded() ? &frmKOScore::Get() : nullptr;
+  if (score) score->hide();
 
   if (score) {
+    // The score dialog hears of the kicks stored and closes with this dialog.
+    connect(this, &frmPenalties::shootoutStored, score, &frmKOScore::ShootoutStored);
+    connect(this, &frmPenalties::closed, score, &frmKOScore::Close);
     GameID = score->GameID;
     setWindowTitle(score->windowTitle() + QStringLiteral(" - Penalties Taken"));
   }
@@ -244,7 +248,6 @@ void frmPenalties::cmdClear_Click() {
 
 void frmPenalties::SavePenalties() {
   kelvane::IPitchlog& engine = *gobjKelvane;
-  MainWindowLink& main = MainWindow();
   engine.RemovePenalties(GameID, home_.team_id);
   engine.RemovePenalties(GameID, away_.team_id);
   const bool shootout = txtHomeScore->Number() + txtAwayScore->Number() > 0;
@@ -270,15 +273,11 @@ void frmPenalties::SavePenalties() {
         engine.AddPenalty(GameID, side->team_id, side->rows.Pen(i)->isChecked(),
                           entry::ChosenPlayerID(side->rows.Player(i)));
   engine.SetResult(GameID, chkResult->isChecked());
-  engine.LoadStats();
-  main.RedrawResults(MainWindowLink::kRedrawStats | MainWindowLink::kRedrawSchedule | MainWindowLink::kRedrawKnockout,
-                     MainWindowLink::ResultsMark::Set, GameID);
-  if (frmKOScore::IsLoaded()) frmKOScore::Get().cmdApply->setEnabled(false);
+  ResultStored(GameID, MainWindowLink::kRedrawStats | MainWindowLink::kRedrawSchedule | MainWindowLink::kRedrawKnockout);
+  emit shootoutStored();
 }
 
-void frmPenalties::Form_Unload() {
-  if (frmKOScore::IsLoaded()) frmKOScore::Get().Close();
-}
+void frmPenalties::Form_Unload() { emit closed(); }
 
 void frmPenalties::Close() {
   Unload();

@@ -18,6 +18,14 @@ class frmPenalties : public entry::ScoreDialog, public DefaultInstance<frmPenalt
  public:
   frmPenalties();
 
+ signals:
+  // The kicks were stored, so the score they belong to is stored as it stands.
+  void shootoutStored();
+  // The dialog closed; the score dialog it came from closes with it.
+  void closed();
+
+ public:
+
   QLabel* lblHomeScored;
   QLabel* lblAwayScored;
   QFrame* GoalHeight;

@@ -12,6 +12,7 @@
 #include "app/game/rallet_module.h"
 #include "app/game/results_question.h"
 #include "app/kit/main_window_link.h"
+#include "app/kit/stored_result.h"
 #include "app/kit/msg_box.h"
 #include "app/kit/program.h"
 
@@ -255,9 +256,8 @@ void frmRallet::GameOver() {
 void frmRallet::LeaveMatch() {
   if (!InResultsMode() || !gobjKelvane) return;
   DropResult(*gobjKelvane);
-  gobjKelvane->LoadStats();
-  if (MainWindowLink* main = LoadedMainWindow())
-    main->RedrawResults(MainWindowLink::kRedrawAll, MainWindowLink::ResultsMark::FromEngine, strMatchGameID);
+  // The results held before the match come back whole, their tables ranked as they were.
+  ResultStored(strMatchGameID, MainWindowLink::kRedrawAll);
   strMatchGameID.clear();
 }
 
@@ -267,13 +267,7 @@ void frmRallet::SelectNextScheduleGame() const {
   if (MainWindowLink* main = LoadedMainWindow()) main->SelectNextScheduleGame();
 }
 
-void frmRallet::ResetAfterGoal() {
-  kelvane::IPitchlog& engine = *gobjKelvane;
-  const kelvane::Variant game(strMatchGameID);
-  if (blnGroupGame) engine.CalcGroupTable(engine.GameStage(game));
-  engine.LoadStats();
-  if (MainWindowLink* main = LoadedMainWindow())
-    main->RedrawResults(MainWindowLink::kRedrawAll, MainWindowLink::ResultsMark::FromEngine, strMatchGameID);
-}
+// Every write of the match stored a score, and a group's score ranked its group.
+void frmRallet::ResetAfterGoal() { ResultStored(strMatchGameID, MainWindowLink::kRedrawAll); }
 
 }  // namespace pitchlog

@@ -8,6 +8,7 @@
 
 #include "app/kit/msg_box.h"
 #include "app/kit/program.h"
+#include "engine/game_ids.h"
 
 namespace pitchlog::entry {
 
@@ -26,7 +27,7 @@ int GameNumber(kelvane::IPitchlog& engine, const kelvane::Variant& game_id) {
 // The slots a game decides: its winner's, and a semi-final's loser's.
 std::vector<std::string> Slots(const std::string& game_id) {
   std::vector<std::string> decided{"_" + game_id};
-  if (!game_id.empty() && game_id[0] == 'X') decided.push_back("_" + game_id + "2");
+  if (kelvane::IsSemiFinalGameID(game_id)) decided.push_back("_" + game_id + "2");
   return decided;
 }
 

@@ -20,9 +20,9 @@ class MainWindowLink {
     kRedrawKnockout = 8,  // LoadKO
     kRedrawAll = 15,
   };
-  // How the unsaved-results mark follows: as the engine's ResultsChanged says, on outright,
-  // or as it stands (nothing stored, only shown differently).
-  enum class ResultsMark { FromEngine, Set, Keep };
+  // How the unsaved-results mark follows: as the engine's ResultsChanged says, or as it stands
+  // (nothing stored, only shown differently).
+  enum class ResultsMark { FromEngine, Keep };
 
   // The group game whose facts the Groups view shows (the window's GameID).
   virtual std::string ShownGameID() const = 0;
@@ -40,6 +40,9 @@ class MainWindowLink {
   // that show it, and sets the mark.
   virtual void RedrawResults(unsigned Views, ResultsMark Mark, const std::string& StoredGameID) = 0;
   void RedrawResults(unsigned Views, ResultsMark Mark) { RedrawResults(Views, Mark, std::string()); }
+  // The results were stored, saved, opened or saved under another name: the unsaved mark, the
+  // caption and the Save text follow the engine.
+  virtual void ResultsStateChanged() = 0;
 
  protected:
   MainWindowLink() = default;

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QUrl>
 
+#include "engine/game_ids.h"
 #include "platform/component/error.h"
 
 namespace pitchlog {
@@ -60,19 +61,10 @@ ScoreTexts ListScores(const SideFigures& home, const SideFigures& away, bool ext
   return texts;
 }
 
-bool IsKnockoutStage(const std::string& stage) { return stage >= "I"; }
-
 QString StageHeading(const std::string& stage) {
-  struct Heading {
-    const char* stage;
-    const char* text;
-  };
-  static constexpr Heading kHeadings[] = {
-      {"V", "Round of 16"}, {"W", "Quarterfinals"}, {"X", "Semifinals"}, {"Y", "Third Place"}, {"Z", "Final"},
-  };
-  for (const Heading& heading : kHeadings)
-    if (stage == heading.stage) return QString::fromLatin1(heading.text);
-  return {};
+  const kelvane::KnockoutStage* knockout = kelvane::KnockoutStageOf(stage);
+  return knockout ? QString::fromLatin1(knockout->heading.data(), static_cast<qsizetype>(knockout->heading.size()))
+                  : QString();
 }
 
 double RankingScore(const QString& rank) {

@@ -44,8 +44,6 @@ ScoreTexts GameScores(const SideFigures& home, const SideFigures& away, bool ext
 // As GameScores, with the shoot-out goals in brackets facing each other: "3 (4)" v "(2) 3".
 ScoreTexts ListScores(const SideFigures& home, const SideFigures& away, bool extra_time);
 
-// Group stages sort before "I"; the knock-out stages "V" to "Z" after.
-bool IsKnockoutStage(const std::string& stage);
 // The heading row that opens a knock-out stage; empty for any other stage.
 QString StageHeading(const std::string& stage);
 

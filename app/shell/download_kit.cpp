@@ -1,6 +1,5 @@
 #include "app/shell/download_kit.h"
 
-#include <QComboBox>
 
 #include "app/kit/msg_box.h"
 #include "app/kit/program.h"
@@ -31,16 +30,6 @@ void RefreshLocalPages(frmMain& main, bool links_fetched) {
   main.wbBar->reload();
   gobjKelvane->DownloadHome();
   main.wbHome->reload();
-}
-
-void ReloadChosenStatsList(frmMain& main) {
-  const auto* tables = main.findChild<QComboBox*>(QStringLiteral("cboStatsTables"));
-  if (!tables || tables->currentText().isEmpty()) return;
-  const std::string type = gobjKelvane->StatsTableType(ToStd(tables->currentText()));
-  if (type == "teams")
-    main.LoadStatsListTeams(false);
-  else if (type == "players")
-    main.LoadStatsListPlayers(false);
 }
 
 }  // namespace pitchlog::download

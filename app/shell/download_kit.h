@@ -29,8 +29,4 @@ int FailureStyle();
 // there stay.
 void RefreshLocalPages(frmMain& main, bool links_fetched);
 
-// Reloads the statistics list of the table chosen in the Stats view, keeping its sort order; a
-// table of groups, or none, redraws nothing.
-void ReloadChosenStatsList(frmMain& main);
-
 }  // namespace pitchlog::download

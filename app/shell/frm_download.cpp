@@ -137,7 +137,7 @@ void frmDownload::cmbOK_Click() {
   gobjKelvane->LoadOthers();
   main.RedrawResults(frmMain::kRedrawSchedule | frmMain::kRedrawGroup | frmMain::kRedrawKnockout,
                      frmMain::ResultsMark::Keep);
-  download::ReloadChosenStatsList(main);
+  main.ReloadStatsList();
   MsgBox(Report(report, QStringLiteral("Download Complete")));
 
   const auto unload = qScopeGuard([] { Unload(); });

@@ -126,6 +126,7 @@ void frmMain::WireEvents() {
     const int previous = std::exchange(group_tab_, index);
     RunHandler([&] { GroupTab_Click(previous); });
   });
+  connect(this, &frmMain::resultsStateChanged, this, &frmMain::ShowResultsState);
   WireTournamentViews();
 }
 
@@ -200,7 +201,7 @@ void frmMain::SetMain() {
 
 void frmMain::SaveResults_Click() {
   objKelvane->SaveScenario();
-  SaveResults->setEnabled(false);
+  emit resultsStateChanged(false);
 }
 
 // Unsaved results are offered for saving; Cancel, or a save that fails, keeps the program open.

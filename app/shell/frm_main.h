@@ -71,12 +71,15 @@ class frmMain : public QMainWindow,
   void LoadStatsListTeams(bool ChangeOrder);
   void LoadStatsListPlayers(bool ChangeOrder);
   void LoadStatsTables();
+  // The statistics list again in its order, when it lists teams or players.
+  void ReloadStatsList();
   void varTableValue(const kelvane::Variant& i, const kelvane::Variant& j, const kelvane::Variant& NewValue);
   kelvane::Variant SaveTable();
   void LoadKO();
   // What every window calls after it stored results (or changed how they show).
   using MainWindowLink::RedrawResults;
   void RedrawResults(unsigned Views, ResultsMark Mark, const std::string& StoredGameID) override;
+  void ResultsStateChanged() override { emit resultsStateChanged(objKelvane->ResultsChanged()); }
   // The rest of what the dialogs see.
   std::string ShownGameID() const override { return GameID; }
   int16_t ShownKOIndex() const override { return KOIndex; }
@@ -117,6 +120,13 @@ class frmMain : public QMainWindow,
   QMenu* Teams;
   QMenu* TrayContextMenu;
   QAction* SaveResults;  // enabled = the unsaved-results mark
+
+ signals:
+  // The mark (`unsaved`), the caption and the Save text follow this signal, and nothing else
+  // sets them.
+  void resultsStateChanged(bool unsaved);
+
+ public:
   QAction* LastMessage;
 
  protected:
@@ -147,6 +157,7 @@ class frmMain : public QMainWindow,
   void MainTab_Click(int PreviousTab);
   void GroupTab_Click(int PreviousTab);
   void SaveResults_Click();
+  void ShowResultsState(bool unsaved);
   void Properties_Click();
 
   // The File menu's result sets and the Downloads menu.

@@ -71,14 +71,12 @@ void frmMain::SetScoreFrame(const std::string& GameID) { groupsView->SetScoreFra
 void frmMain::OpenResultsSet(const std::string& ResultsSet) {
   if (!objKelvane->LoadResultsSet(ResultsSet).ToBool())
     throw kelvane::Error(kelvane::ErrorKind::File, "cannot open the result set \"" + ResultsSet + "\"");
-  SaveResults->setEnabled(false);
   SetMain();
   LoadGroup(static_cast<int16_t>(GroupTab->currentIndex()));
   ClearStats();
   ClearAnalysis();
-  const QString current = ToQ(objKelvane->ResultsSet());
-  setWindowTitle(MainCaption(current));
-  SaveResults->setText(SaveResultsCaption(current));
+  // A set just opened is as its file holds it, whatever the redraw filled in.
+  emit resultsStateChanged(false);
   GroupTab_Click(GroupTab->currentIndex());
 }
 
@@ -119,8 +117,16 @@ void frmMain::RedrawResults(unsigned Views, ResultsMark Mark, const std::string&
       koView->cmdKOGameNo[static_cast<size_t>(ko - ko_game_ids_.begin())]->setFocus();
   }
   if (Mark == ResultsMark::Keep) return;
-  // The toolbar's Save button follows the menu item.
-  SaveResults->setEnabled(Mark == ResultsMark::Set || objKelvane->ResultsChanged());
+  ResultsStateChanged();
+}
+
+// The one place of the unsaved mark (the toolbar's Save button follows the menu item), the
+// caption and the Save text, which name the current result set.
+void frmMain::ShowResultsState(bool unsaved) {
+  const QString current = ToQ(objKelvane->ResultsSet());
+  SaveResults->setEnabled(unsaved);
+  setWindowTitle(MainCaption(current));
+  SaveResults->setText(SaveResultsCaption(current));
 }
 
 // The letter goes with the tab's index, whatever its caption reads.

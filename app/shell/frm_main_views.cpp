@@ -123,7 +123,7 @@ void frmMain::cmdKOGameNo_Click(int16_t Index) {
 }
 
 void frmMain::ShowKOGameFacts() {
-  ApplyInfoBarRule("game", std::to_string(49 + KOIndex));
+  ApplyInfoBarRule("game", std::to_string(kelvane::KnockoutGameNumber(KOIndex)));
   frmKOGameFacts::Get().exec();
 }
 

@@ -276,12 +276,7 @@ void frmProperties::RedrawMainWindow() {
   frmMain& main = frmMain::Get();
   main.RedrawResults(frmMain::kRedrawSchedule | frmMain::kRedrawGroup | frmMain::kRedrawKnockout,
                      frmMain::ResultsMark::Keep);
-  const auto* tables = main.findChild<QComboBox*>(QStringLiteral("cboStatsTables"));
-  const QString table = tables ? tables->currentText() : QString();
-  if (table.isEmpty()) return;
-  const std::string type = objKelvane->StatsTableType(ToStd(table));
-  if (type == "teams") main.LoadStatsListTeams(false);
-  if (type == "players") main.LoadStatsListPlayers(false);
+  main.ReloadStatsList();
 }
 
 void frmProperties::cmdApply_Click() {

@@ -10,8 +10,7 @@
 
 #include "app/kit/msg_box.h"
 #include "app/kit/program.h"
-#include "app/shell/frm_main.h"
-#include "app/shell/result_set_captions.h"
+#include "app/kit/main_window_link.h"
 #include "app/shell/scenario_list.h"
 
 namespace pitchlog {
@@ -114,11 +113,7 @@ void frmSaveScenario::cmdOK_Click() {
   std::string saved = ToStd(existing.isEmpty() ? name : existing);
   gobjKelvane->SaveScenario(saved);
 
-  frmMain& main = frmMain::Get();
-  main.SaveResults->setEnabled(gobjKelvane->ResultsChanged());
-  const QString current = ToQ(gobjKelvane->ResultsSet());
-  main.setWindowTitle(MainCaption(current));
-  main.SaveResults->setText(SaveResultsCaption(current));
+  MainWindow().ResultsStateChanged();
   blnTyped = false;
   Unload();
 }

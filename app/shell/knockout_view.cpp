@@ -76,7 +76,7 @@ KnockoutView::KnockoutView(QFrame* ko_frame) : QObject(ko_frame) {
       game->setFont(bold);
     }
     KOGame[i] = game;
-    cmdKOGameNo[i] = new NumberButton(QString::number(49 + i), game);
+    cmdKOGameNo[i] = new NumberButton(QString::number(kelvane::KnockoutGameNumber(i)), game);
     cmdKOGameNo[i]->setObjectName(IndexedName("cmdKOGameNo", i));
     lblKOHomeTeam[i] = GameLabel(game, "lblKOHomeTeam", i, Qt::AlignLeft);
     lblKOAwayTeam[i] = GameLabel(game, "lblKOAwayTeam", i, Qt::AlignLeft);
@@ -116,7 +116,7 @@ void KnockoutView::LoadKO(kelvane::IPitchlog& engine, std::span<const std::strin
   for (int i = 0; i < kKnockoutGames; ++i) {
     const std::string& game_id = ko_game_ids[static_cast<size_t>(i)];
     const kelvane::Variant game(game_id);
-    cmdKOGameNo[i]->setText(QString::number(49 + i));
+    cmdKOGameNo[i]->setText(QString::number(kelvane::KnockoutGameNumber(i)));
     const std::string home = engine.HomeTeam(game);
     const std::string away = engine.AwayTeam(game);
     const auto figures = [&](const std::string& team) {

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "engine/game_ids.h"
+
 #include <QObject>
 
 class QFrame;
@@ -18,7 +20,7 @@ class IPitchlog;
 
 namespace pitchlog {
 
-inline constexpr int kKnockoutGames = 16;
+using kelvane::kKnockoutGames;
 
 class KnockoutView : public QObject {
  public:

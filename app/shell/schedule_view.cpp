@@ -8,6 +8,7 @@
 #include "app/shell/group_team_menus.h"
 #include "app/shell/list_view_images.h"
 #include "app/shell/view_colours.h"
+#include "engine/game_ids.h"
 #include "engine/pitchlog_interface.h"
 
 namespace pitchlog {
@@ -19,9 +20,6 @@ constexpr ListColumn kColumns[] = {
     {"A", 550, Qt::AlignLeft},          {"Away", 2000, Qt::AlignLeft},   {"Group", 400, Qt::AlignHCenter},
     {"GameID", 0, Qt::AlignLeft},
 };
-
-constexpr int kFirstKnockoutGame = 49;
-constexpr int kKnockoutGames = 16;
 
 SideFigures Figures(kelvane::IPitchlog& engine, const std::string& game, const std::string& team) {
   return {engine.Results(game, "f", team), engine.Results(game, "etf", team), engine.Results(game, "penscoredf", team)};
@@ -68,7 +66,7 @@ void FillScheduleList(QTreeWidget* list, kelvane::IPitchlog& engine) {
                QString::fromStdString(engine.Stadia(engine.GameStadiumID(game), "town")),
                QString::fromStdString(engine.HomeTeamName(game)), score.home, QStringLiteral("v"), score.away,
                QString::fromStdString(engine.AwayTeamName(game)),
-               IsKnockoutStage(stage) ? QString() : QString::fromStdString(stage), QString::fromStdString(id)});
+               kelvane::IsKnockoutGameID(stage) ? QString() : QString::fromStdString(stage), QString::fromStdString(id)});
     row->setData(0, Qt::UserRole, QString::fromStdString(id));
     if (engine.Result(id)) row->setIcon(0, Football());
     ColourRow(row, GameRowColour(home, away, kick_off < now, colours, grey));
@@ -94,8 +92,8 @@ ScheduleChoice ChosenGame(const QTreeWidgetItem* row) {
   choice.game_id = id;
   // Only the sixteen numbers of the bracket name a knock-out game that the dialogs know.
   const int number = kelvane::Variant("0" + row->text(schedule_column::GameNo).toStdString()).ToInt32();
-  if (number >= kFirstKnockoutGame && number < kFirstKnockoutGame + kKnockoutGames)
-    choice.ko_index = number - kFirstKnockoutGame;
+  if (number >= kelvane::kFirstKnockoutGame && number < kelvane::KnockoutGameNumber(kelvane::kKnockoutGames))
+    choice.ko_index = number - kelvane::kFirstKnockoutGame;
   return choice;
 }
 

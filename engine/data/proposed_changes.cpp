@@ -12,7 +12,6 @@ namespace {
 
 bool Given(const Variant& v) { return !v.IsEmpty() && !v.IsNull() && !v.ToString().empty(); }
 
-bool IsKnockoutGame(const std::string& game_id) { return !game_id.empty() && !IsGroupGameID(game_id); }
 
 }  // namespace
 
@@ -22,7 +21,7 @@ Variant Pitchlog::KnockoutResultsClearedBy(const std::function<void()>& change) 
   for (const xml::Node& games : results_->Root().Children("games"))
     for (const xml::Node& game : games.Children("game")) {
       const std::string id = game.Attribute("gameid");
-      if (!IsKnockoutGame(id)) continue;
+      if (!IsKnockoutGameID(id)) continue;
       for (const xml::Node& team : game.Children("team"))
         if (xml::Node f = team.FirstChild("f"); f && !f.Text().empty()) {
           scored.push_back(id);
@@ -62,8 +61,10 @@ Variant Pitchlog::GroupScoreClears(const std::string& game_id, const Variant& ho
   const int16_t away = scored ? away_score.ToInt16() : 0;
   return KnockoutResultsClearedBy([&] {
     RemoveResult(game_id);
-    if (scored) GroupScore(game_id, home, away);
-    CalcGroupTable(GameStage(Variant(game_id)));
+    if (scored)
+      GroupScore(game_id, home, away);
+    else
+      CalcGroupTable(GameStage(Variant(game_id)));
   });
 }
 

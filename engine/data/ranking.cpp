@@ -1,5 +1,6 @@
 // Recomputing a group's table from its games, and handing its winner and runner-up on.
 #include <algorithm>
+#include <string_view>
 
 #include "engine/data/ranking_rules.h"
 #include "engine/pitchlog.h"
@@ -14,25 +15,60 @@ int16_t* Field(ranking::Totals& t, int i) {
   return fields[i];
 }
 
+// A stored number read with "0" in front, so that an empty text is 0. Plain digits, as the
+// engine writes them, skip the general conversion, which fails on anything that is no number.
+int16_t Number16(const std::string& text) {
+  if (text.size() <= 4 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    int16_t value = 0;
+    for (char c : text) value = static_cast<int16_t>(value * 10 + (c - '0'));
+    return value;
+  }
+  return Variant("0" + text).ToInt16();
+}
+
 // Adds a game's team record (p, w, d, l, f, a) to the totals; a missing figure adds nothing.
+// One walk over the record finds the first element of each figure.
 void AddRecord(ranking::Totals& totals, const xml::Node& record) {
+  static constexpr std::string_view kNames[] = {"p", "w", "d", "l", "f", "a"};
+  std::array<xml::Node, 6> fields;
+  for (xml::Node child = record.FirstElementChild(); child; child = child.NextElementSibling())
+    if (const int i = child.NameIndex(kNames); i >= 0 && !fields[static_cast<size_t>(i)])
+      fields[static_cast<size_t>(i)] = child;
   for (int i = 0; i < 6; ++i)
-    if (xml::Node child = record.FirstChild(kTotals[i]))
-      *Field(totals, i) = ranking::Add16(*Field(totals, i), Variant("0" + child.Text()).ToInt16());
+    if (fields[static_cast<size_t>(i)])
+      *Field(totals, i) = ranking::Add16(*Field(totals, i), Number16(fields[static_cast<size_t>(i)].Text()));
+}
+
+int16_t RowNumber(const xml::Node& row, const char* field) {
+  if (!row) return 0;
+  xml::Node child = row.FirstChild(field);
+  return Number16(child ? child.Text() : std::string());
+}
+
+// Rewriting a text with itself changes nothing, so it is left alone.
+void WriteText(xml::Node field, const std::string& value) {
+  if (field.Text() != value) field.SetText(value);
 }
 
 }  // namespace
 
-// The team records of a group's own games for a team. Only the group's games count, also in
-// the head-to-head table: two teams of a group can meet again in the knock-out games, and
-// that result must not reorder a finished group.
-std::vector<xml::Node> Pitchlog::GroupGameRecords(const std::string& group, const std::string& team) const {
-  std::vector<xml::Node> records;
-  for (const xml::Node& record : results_->Root().Descendants("team")) {
-    if (record.Attribute("teamid") != team) continue;
-    xml::Node game = record.Parent();
-    std::string id = game ? game.Attribute("gameid") : "";
-    if (!id.empty() && !group.empty() && id[0] == group[0]) records.push_back(record);
+// The team records of a group's own games, by the group's team rows, in one walk over the games.
+// Only the group's games count, also in the head-to-head table: two teams of a group can meet
+// again in the knock-out games, and that result must not reorder a finished group.
+std::array<std::vector<xml::Node>, 4> Pitchlog::GroupGameRecords(const std::string& group,
+                                                                 const std::array<std::string, 4>& teams) const {
+  std::array<std::vector<xml::Node>, 4> records;
+  xml::Node games = results_->Root().FirstChild("games");
+  if (!games || group.empty()) return records;
+  for (xml::Node game = games.FirstElementChild(); game; game = game.NextElementSibling()) {
+    const std::string id = game.Attribute("gameid");
+    if (id.empty() || id[0] != group[0]) continue;
+    for (xml::Node record = game.FirstElementChild(); record; record = record.NextElementSibling()) {
+      if (!record.IsNamed("team")) continue;
+      const std::string team = record.Attribute("teamid");
+      for (size_t t = 0; t < teams.size(); ++t)
+        if (teams[t] == team) records[t].push_back(record);
+    }
   }
   return records;
 }
@@ -47,11 +83,14 @@ void Pitchlog::CalcGroupTable(const std::string& group) {
       }
   if (!group_node) throw kelvane::Error(ErrorKind::ObjectMissing, "the results hold no group \"" + group + "\"");
 
+  // The rows by index, as GroupTeamID reads them; a row made for a missing team joins them.
+  std::vector<xml::Node> by_index = group_node.Children("groupteam");
+  auto row_at = [&](int t) { return static_cast<size_t>(t) < by_index.size() ? by_index[static_cast<size_t>(t)] : xml::Node(); };
   std::array<std::string, 4> teams;
   std::array<xml::Node, 4> rows;
   for (int t = 0; t < 4; ++t) {
-    teams[t] = GroupTeamID(group, static_cast<int16_t>(t + 1));
-    for (const xml::Node& row : group_node.Children("groupteam"))
+    if (xml::Node indexed = row_at(t)) teams[t] = indexed.Attribute("teamid");
+    for (const xml::Node& row : by_index)
       if (row.Attribute("teamid") == teams[t]) {
         rows[t] = row;
         break;
@@ -59,17 +98,20 @@ void Pitchlog::CalcGroupTable(const std::string& group) {
     if (!rows[t]) {
       rows[t] = group_node.AppendChild("groupteam");
       rows[t].SetAttribute("teamid", teams[t]);
+      by_index.push_back(rows[t]);
       results_changed_ = true;
     }
   }
 
+  const std::array<std::vector<xml::Node>, 4> records = GroupGameRecords(group, teams);
   std::array<ranking::Totals, 4> totals{};
   std::array<double, 4> scores{};
   for (int t = 0; t < 4; ++t) {
-    for (const xml::Node& record : GroupGameRecords(group, teams[t])) AddRecord(totals[t], record);
-    const auto index = static_cast<int16_t>(t + 1);
-    const int16_t lots = Variant("0" + GroupLots(group, index).ToString()).ToInt16();
-    scores[t] = ranking::Score(totals[t], GroupDeduction(group, index), lots);
+    for (const xml::Node& record : records[t]) AddRecord(totals[t], record);
+    const xml::Node indexed = row_at(t);
+    const int16_t lots = RowNumber(indexed, "lots");
+    const int16_t deduction = indexed ? Number16(indexed.Attribute("deduction")) : 0;
+    scores[t] = ranking::Score(totals[t], deduction, lots);
   }
 
   std::array<int, 4> order = ranking::Order(scores);
@@ -82,7 +124,7 @@ void Pitchlog::CalcGroupTable(const std::string& group) {
     for (int k = run->first; k <= run->second; ++k) {
       const int t = order[k];
       ranking::Totals h2h;
-      for (const xml::Node& record : GroupGameRecords(group, teams[t])) {
+      for (const xml::Node& record : records[t]) {
         const Variant game_id(record.Parent().Attribute("gameid"));
         if (in_run(HomeTeam(game_id)) && in_run(AwayTeam(game_id))) AddRecord(h2h, record);
       }
@@ -94,20 +136,19 @@ void Pitchlog::CalcGroupTable(const std::string& group) {
   const std::array<std::string, 4> labels = ranking::Labels(by_place);
 
   for (int t = 0; t < 4; ++t) {
-    for (int i = 0; i < 6; ++i)
-      ResultField(rows[t], kTotals[i]).SetText(std::to_string(*Field(totals[t], i)));
-    ResultField(rows[t], "rank").SetText(ranking::ScoreText(scores[t]));
+    for (int i = 0; i < 6; ++i) WriteText(ResultField(rows[t], kTotals[i]), std::to_string(*Field(totals[t], i)));
+    WriteText(ResultField(rows[t], "rank"), ranking::ScoreText(scores[t]));
     const auto place = std::find(order.begin(), order.end(), t) - order.begin();
-    ResultField(rows[t], "pos").SetText(labels[place]);
+    WriteText(ResultField(rows[t], "pos"), labels[place]);
   }
 
   bool complete = labels[0].back() != '=' && labels[1].back() != '=';
-  for (int16_t index = 1; index <= 4; ++index) complete = complete && GroupP(group, index) >= 3;
+  for (int t = 0; t < 4; ++t) complete = complete && RowNumber(row_at(t), "p") >= 3;
   const std::string winner = complete ? teams[order[0]] : "";
   const std::string runner_up = complete ? teams[order[1]] : "";
-  ResultField(group_node, "complete").SetText(complete ? "true" : "false");
-  ResultField(group_node, "winner").SetText(winner);
-  ResultField(group_node, "runner-up").SetText(runner_up);
+  WriteText(ResultField(group_node, "complete"), complete ? "true" : "false");
+  WriteText(ResultField(group_node, "winner"), winner);
+  WriteText(ResultField(group_node, "runner-up"), runner_up);
 
   SetProgression("_" + group + "1", winner);
   SetProgression("_" + group + "2", runner_up);

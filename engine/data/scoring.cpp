@@ -1,4 +1,5 @@
 // Score entry for group and knock-out games, and the knock-out bracket.
+#include "engine/game_ids.h"
 #include "engine/pitchlog.h"
 
 namespace kelvane {
@@ -89,7 +90,7 @@ void Pitchlog::KOScore(const std::string& game_id, int16_t home_score, int16_t a
 
   SetResults(game_id, "winner", "", winner);
   SetProgression("_" + game_id, winner);
-  if (!game_id.empty() && game_id[0] == 'X') SetProgression("_" + game_id + "2", loser);
+  if (IsSemiFinalGameID(game_id)) SetProgression("_" + game_id + "2", loser);
 }
 
 // Puts a team into a knock-out slot. A change wipes the game the slot feeds and, through

@@ -1,8 +1,11 @@
 // LoadStats: team, group and chart figures from the team records of the results.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "engine/data/statistics_figures.h"
 #include "engine/data/text.h"
@@ -15,8 +18,13 @@ namespace {
 using stats::Store;
 
 // The figure keys of a team record, in team stat order.
-constexpr const char* kKeys[] = {"p", "w", "d", "l", "f", "a", "etf", "eta", "pw", "pl",
-                                 "pentakenf", "pentakena", "penscoredf", "penscoreda"};
+constexpr std::string_view kKeys[] = {"p", "w", "d", "l", "f", "a", "etf", "eta", "pw", "pl",
+                                      "pentakenf", "pentakena", "penscoredf", "penscoreda"};
+// The figure keys, then the goal and kick records, as the children of a team record.
+constexpr std::string_view kRecordChildren[] = {"p", "w", "d", "l", "f", "a", "etf", "eta", "pw", "pl",
+                                                "pentakenf", "pentakena", "penscoredf", "penscoreda",
+                                                "goal", "penalty"};
+constexpr int kGoalChild = 14, kKickChild = 15;
 constexpr int32_t kP = 0, kD = 2, kF = 4, kA = 5, kEtf = 6, kEta = 7;
 constexpr int32_t kAllFor = 14, kAllAgainst = 15, kNormalTimeGoals = 16, kAllGoals = 17, kDecidedInExtraTime = 18;
 
@@ -26,8 +34,8 @@ int32_t StageOf(const std::string& game_id) { return game_id.empty() || IsGroupG
 // 1..8 for a group game of A..H, 9 for a knock-out game, 0 for a group game of no group.
 int32_t GroupSlotOf(const std::string& game_id, int32_t stage) {
   if (stage == 2) return 9;
-  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(game_id.empty() ? ' ' : game_id[0])));
-  return letter >= 'A' && letter <= 'H' ? letter - 'A' + 1 : 0;
+  const size_t letter = game_id.empty() ? std::string_view::npos : kGroupLetters.find(UpperLetter(game_id[0]));
+  return letter == std::string_view::npos ? 0 : static_cast<int32_t>(letter) + 1;
 }
 
 // Slot 0 is the tournament's own row: a team without a slot counts there once, like any team.
@@ -117,7 +125,13 @@ void Pitchlog::IndexStatsTeams() {
     if (text::StartsWith(id, "_")) continue;
     if (++slot >= stats::kTeamSlots) break;
     if (!id.empty()) stats_.team_index.emplace(text::Lower(id), slot);
-    stats_.team_info[slot] = {id, TeamName(id), Teams(id, "group")};
+    // The team's name and group as TeamName and Teams read them, from one look-up of its id.
+    const xml::Node own = teams_->ElementById(id);
+    auto field = [&](std::string_view name) {
+      const xml::Node value = own ? own.FirstChild(name) : xml::Node();
+      return value ? value.Text() : std::string();
+    };
+    stats_.team_info[slot] = {id, field("name"), field("group")};
   }
 }
 
@@ -133,9 +147,24 @@ void Pitchlog::CountTeamRecord(xml::Node record, bool first_of_game) {
   const int32_t group = GroupSlotOf(game_id, stage);
   const int16_t team = StatsTeamSlot(record.Attribute("teamid"));
 
+  // One walk over the record's children finds the first element of every figure and counts the
+  // goals as it meets them; the kicks follow the goals, as their players are numbered after them.
+  std::array<xml::Node, std::size(kKeys)> fields;
+  std::vector<xml::Node> kicks;
+  for (xml::Node child = record.FirstElementChild(); child; child = child.NextElementSibling()) {
+    const int key = child.NameIndex(kRecordChildren);
+    if (key == kGoalChild)
+      CountGoal(child, stage, team);
+    else if (key == kKickChild)
+      kicks.push_back(child);
+    else if (key >= 0 && !fields[static_cast<size_t>(key)])
+      fields[static_cast<size_t>(key)] = child;
+  }
+  for (const xml::Node& kick : kicks) CountKick(kick, stage, team);
+
   int16_t f = 0;
   for (int32_t key = 0; key < static_cast<int32_t>(std::size(kKeys)); ++key) {
-    const std::optional<int16_t> figure = stats::Figure(record.FirstChild(kKeys[key]));
+    const std::optional<int16_t> figure = stats::Figure(fields[static_cast<size_t>(key)]);
     if (!figure) continue;
     const int16_t v = *figure;
     if (key == kP && v == 0) break;  // the team has not played the game
@@ -160,11 +189,9 @@ void Pitchlog::CountTeamRecord(xml::Node record, bool first_of_game) {
 
   xml::Node extra_time = game ? game.FirstChild("extratime") : xml::Node();
   if (extra_time && extra_time.Text() == "true" &&
-      stats::Figure(record.FirstChild("etf")).value_or(0) != stats::Figure(record.FirstChild("eta")).value_or(0))
+      stats::Figure(fields[kEtf]).value_or(0) != stats::Figure(fields[kEta]).value_or(0))
     AddTeamTotal(stats_, stage, team, kDecidedInExtraTime, 1);
 
-  CountGoals(record, stage, team);
-  CountKicks(record, stage, team);
 }
 
 }  // namespace kelvane

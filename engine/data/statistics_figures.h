@@ -17,15 +17,15 @@ namespace kelvane::stats {
 // downloaded file must not stop the statistics.
 inline std::optional<int16_t> Figure(xml::Node field) {
   if (!field) return std::nullopt;
-  const std::string text = field.Text();
-  // Plain digits, as the engine writes them, need no general number parsing.
-  if (text.size() <= 4 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+  // Plain digits, as the engine writes them, need no copy and no general number parsing.
+  if (const auto plain = field.PlainText();
+      plain && plain->size() <= 4 && std::all_of(plain->begin(), plain->end(), [](char c) { return c >= '0' && c <= '9'; })) {
     int16_t value = 0;
-    for (char c : text) value = static_cast<int16_t>(value * 10 + (c - '0'));
+    for (char c : *plain) value = static_cast<int16_t>(value * 10 + (c - '0'));
     return value;
   }
   try {
-    const int16_t value = Variant("0" + text).ToInt16();
+    const int16_t value = Variant("0" + field.Text()).ToInt16();
     if (value >= 0) return value;
   } catch (const Error&) {
   }

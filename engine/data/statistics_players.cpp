@@ -1,5 +1,8 @@
 // LoadStats: player totals and goal minutes from the goal and kick records of a team record.
 #include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
 
 #include "engine/data/statistics_figures.h"
 #include "engine/pitchlog.h"
@@ -20,12 +23,28 @@ void AddPlayerTotal(stats::Store& s, int32_t stage, int32_t stat, int32_t player
 
 int32_t FigureOf(xml::Node record, const char* name) { return stats::Figure(record.FirstChild(name)).value_or(0); }
 
+// The fields of a goal record, each the first element of its name, found in one walk.
+enum GoalField { kMinutes, kPlayerID, kPlayerName, kPen, kOG, kGoalFields };
+constexpr std::string_view kGoalFieldNames[] = {"minutes", "playerid", "playername", "pen", "og"};
+
+std::array<xml::Node, kGoalFields> GoalFields(xml::Node goal) {
+  std::array<xml::Node, kGoalFields> fields;
+  for (xml::Node child = goal.FirstElementChild(); child; child = child.NextElementSibling())
+    if (const int field = child.NameIndex(kGoalFieldNames); field >= 0 && !fields[static_cast<size_t>(field)])
+      fields[static_cast<size_t>(field)] = child;
+  return fields;
+}
+
 // The quarter hour of a goal: minutes 1-15 give 0, 16-30 give 1, and so on; nothing when the
 // minute is not a number (a stoppage-time note, say).
-std::optional<int32_t> MinuteSlot(xml::Node goal) {
-  xml::Node minutes = goal.FirstChild("minutes");
+std::optional<int32_t> MinuteSlot(xml::Node minutes) {
   if (!minutes) return std::nullopt;
-  const Variant text(minutes.Text());
+  const std::string written = minutes.Text();
+  // Plain digits, as the entry dialogs write them, need no general number parsing.
+  if (!written.empty() && written.size() <= 4 &&
+      std::all_of(written.begin(), written.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::max(std::stoi(written) - 1, 0) / 15;
+  const Variant text(written);
   if (!text.IsNumeric()) return std::nullopt;
   try {
     return std::max<int32_t>(text.ToInt16() - 1, 0) / 15;
@@ -36,64 +55,57 @@ std::optional<int32_t> MinuteSlot(xml::Node goal) {
 
 }  // namespace
 
-void Pitchlog::CountGoals(xml::Node record, int32_t stage, int16_t team) {
-  for (const xml::Node& goal : record.Children("goal")) {
-    if (const auto slot = MinuteSlot(goal))
-      for (int32_t at_stage : {0, stage}) stats_.chart.Count({at_stage, kMinuteSeries, *slot});
-    xml::Node player_id = goal.FirstChild("playerid");
-    if (!player_id) continue;
-    const std::string id = player_id.Text();
-    int32_t player = -1;
-    if (!id.empty()) {
-      std::string name = PlayerName(id);
-      if (name.empty())
-        if (xml::Node written = goal.FirstChild("playername")) name = written.Text();
-      player = StatsPlayer(id, name, team);
-    }
-    const int32_t pen = FigureOf(goal, "pen"), own_goal = FigureOf(goal, "og");
-    // Every goal record counts in the totals; an own goal counts for its scorer as nothing but
-    // an own goal, so it can't make a top scorer.
-    AddPlayerTotal(stats_, stage, kGoals, 0, 1);
-    AddPlayerTotal(stats_, stage, kPenaltyGoals, 0, pen);
-    AddPlayerTotal(stats_, stage, kOwnGoals, player, own_goal);
-    if (player > 0 && own_goal == 0) {
-      for (int32_t at_stage : {0, stage}) {
-        stats_.player_totals.Add({at_stage, kGoals, player}, 1);
-        stats_.player_totals.Add({at_stage, kPenaltyGoals, player}, pen);
-      }
+void Pitchlog::CountGoal(xml::Node goal, int32_t stage, int16_t team) {
+  const std::array<xml::Node, kGoalFields> fields = GoalFields(goal);
+  if (const auto slot = MinuteSlot(fields[kMinutes]))
+    for (int32_t at_stage : {0, stage}) stats_.chart.Count({at_stage, kMinuteSeries, *slot});
+  if (!fields[kPlayerID]) return;
+  const std::string id = fields[kPlayerID].Text();
+  const int32_t player = id.empty() ? -1 : StatsPlayer(id, true, fields[kPlayerName], team);
+  const int32_t pen = stats::Figure(fields[kPen]).value_or(0), own_goal = stats::Figure(fields[kOG]).value_or(0);
+  // Every goal record counts in the totals; an own goal counts for its scorer as nothing but
+  // an own goal, so it can't make a top scorer.
+  AddPlayerTotal(stats_, stage, kGoals, 0, 1);
+  AddPlayerTotal(stats_, stage, kPenaltyGoals, 0, pen);
+  AddPlayerTotal(stats_, stage, kOwnGoals, player, own_goal);
+  if (player > 0 && own_goal == 0) {
+    for (int32_t at_stage : {0, stage}) {
+      stats_.player_totals.Add({at_stage, kGoals, player}, 1);
+      stats_.player_totals.Add({at_stage, kPenaltyGoals, player}, pen);
     }
   }
 }
 
-void Pitchlog::CountKicks(xml::Node record, int32_t stage, int16_t team) {
-  for (const xml::Node& kick : record.Children("penalty")) {
-    xml::Node taker_id = kick.FirstChild("takerid");
-    if (!taker_id) continue;
-    const std::string id = taker_id.Text();
-    int32_t player = -1;
-    if (!id.empty()) {
-      xml::Node written = kick.FirstChild("takername");
-      player = StatsPlayer(id, written ? written.Text() : std::string(), team);
-    }
-    AddPlayerTotal(stats_, stage, kKicksScored, player, FigureOf(kick, "scored"));
-    AddPlayerTotal(stats_, stage, kKicksMissed, player, FigureOf(kick, "missed"));
-  }
+void Pitchlog::CountKick(xml::Node kick, int32_t stage, int16_t team) {
+  xml::Node taker_id = kick.FirstChild("takerid");
+  if (!taker_id) return;
+  const std::string id = taker_id.Text();
+  const int32_t player = id.empty() ? -1 : StatsPlayer(id, false, kick.FirstChild("takername"), team);
+  AddPlayerTotal(stats_, stage, kKicksScored, player, FigureOf(kick, "scored"));
+  AddPlayerTotal(stats_, stage, kKicksMissed, player, FigureOf(kick, "missed"));
 }
 
 // The players file knows a player's own team; the record that holds the first goal does not
-// when that goal is an own goal, so the record's team is only the fallback.
-int32_t Pitchlog::StatsPlayer(const std::string& player_id, const std::string& name, int16_t team) {
-  auto [it, is_new] = stats_.player_index.emplace(player_id, static_cast<int32_t>(stats_.player_info.size()));
+// when that goal is an own goal, so the record's team is only the fallback. A player met before
+// is found by the index alone, and a new one is looked up in the players file once.
+int32_t Pitchlog::StatsPlayer(const std::string& player_id, bool named_by_players_file, xml::Node written_name,
+                              int16_t team) {
+  auto [it, is_new] = stats_.player_index.try_emplace(player_id, static_cast<int32_t>(stats_.player_info.size()));
   if (!is_new) return it->second;
-  const std::string own_team = PlayerTeam(player_id).ToString();
-  std::array<std::string, stats::kTeamInfoRows> team_info = stats_.team_info[team];
-  if (!own_team.empty()) {
-    const int16_t slot = StatsTeamSlot(own_team);
-    team_info = slot != 0 ? stats_.team_info[slot]
-                          : std::array<std::string, stats::kTeamInfoRows>{own_team, TeamName(own_team),
-                                                                          Teams(own_team, "group")};
-  }
-  stats_.player_info.push_back({player_id, name, PlayerShirt(player_id), team_info[0], team_info[1], team_info[2]});
+  const xml::Node own = players_->ElementById(player_id);
+  auto own_field = [&](std::string_view field) {
+    const xml::Node value = own ? own.FirstChild(field) : xml::Node();
+    return value ? value.Text() : std::string();
+  };
+  std::string name = named_by_players_file ? own_field("playername") : std::string();
+  if (name.empty() && written_name) name = written_name.Text();
+  const xml::Node own_team_node = own ? own.Parent() : xml::Node();
+  const std::string own_team = own_team_node ? own_team_node.Attribute("teamid") : std::string();
+  const int16_t slot = own_team.empty() ? team : StatsTeamSlot(own_team);
+  std::array<std::string, stats::kTeamInfoRows> unindexed;
+  if (slot == 0 && !own_team.empty()) unindexed = {own_team, TeamName(own_team), Teams(own_team, "group")};
+  const auto& team_info = slot == 0 && !own_team.empty() ? unindexed : stats_.team_info[slot];
+  stats_.player_info.push_back({player_id, std::move(name), own_field("shirt"), team_info[0], team_info[1], team_info[2]});
   stats_.player_totals.Extend(it->second);
   return it->second;
 }

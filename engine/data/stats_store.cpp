@@ -22,29 +22,10 @@ size_t Counters<Dims>::Width() const {
 }
 
 template <int Dims>
-size_t Counters<Dims>::Offset(const Index& i) const {
-  if (!Contains(i)) {
-    std::string text;
-    for (int32_t n : i) text += (text.empty() ? "" : ", ") + std::to_string(n);
-    throw Error(ErrorKind::SubscriptOutOfRange, "subscript out of range: (" + text + ")");
-  }
-  size_t offset = static_cast<size_t>(i[Dims - 1]);
-  for (int d = Dims - 2; d >= 0; --d) offset = offset * static_cast<size_t>(leading_[d]) + static_cast<size_t>(i[d]);
-  return offset;
-}
-
-template <int Dims>
-int16_t Counters<Dims>::at(const Index& i) const {
-  return cells_[Offset(i)];
-}
-
-template <int Dims>
-void Counters<Dims>::Add(const Index& i, int32_t value) {
-  if (i[Dims - 1] > upper_) Grow(i[Dims - 1]);
-  int16_t& cell = cells_[Offset(i)];
-  const int32_t sum = std::clamp<int32_t>(cell + value, std::numeric_limits<int16_t>::min(),
-                                          std::numeric_limits<int16_t>::max());
-  cell = static_cast<int16_t>(sum);
+void Counters<Dims>::ThrowOutOfRange(const Index& i) {
+  std::string text;
+  for (int32_t n : i) text += (text.empty() ? "" : ", ") + std::to_string(n);
+  throw Error(ErrorKind::SubscriptOutOfRange, "subscript out of range: (" + text + ")");
 }
 
 // The last index varies slowest, so growing keeps every cell where it was.

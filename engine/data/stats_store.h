@@ -38,10 +38,15 @@ class Counters {
   bool Contains(const Index& i) const;
 
   // Subscript out of range outside the current bounds, negative indexes included.
-  int16_t at(const Index& i) const;
+  int16_t at(const Index& i) const { return cells_[Offset(i)]; }
   void Set(const Index& i, int16_t value) { cells_[Offset(i)] = value; }
   // Grows the last dimension first when i lies beyond it.
-  void Add(const Index& i, int32_t value);
+  void Add(const Index& i, int32_t value) {
+    if (i[Dims - 1] > upper_) Grow(i[Dims - 1]);
+    int16_t& cell = cells_[Offset(i)];
+    const int32_t sum = cell + value;
+    cell = static_cast<int16_t>(sum > INT16_MAX ? INT16_MAX : sum < INT16_MIN ? INT16_MIN : sum);
+  }
   void Count(const Index& i) { Add(i, 1); }
   // Grows the last dimension to upper, keeping every count; never shrinks it.
   void Extend(int32_t upper) {
@@ -55,7 +60,15 @@ class Counters {
 
  private:
   size_t Width() const;
-  size_t Offset(const Index& i) const;
+  // Every count of LoadStats comes through here, so the check is inline and its failure is not.
+  size_t Offset(const Index& i) const {
+    for (int d = 0; d < Dims; ++d)
+      if (i[d] < 0 || i[d] > UBound(d + 1)) ThrowOutOfRange(i);
+    size_t offset = static_cast<size_t>(i[Dims - 1]);
+    for (int d = Dims - 2; d >= 0; --d) offset = offset * static_cast<size_t>(leading_[d]) + static_cast<size_t>(i[d]);
+    return offset;
+  }
+  [[noreturn]] static void ThrowOutOfRange(const Index& i);
   void Grow(int32_t upper);
 
   std::array<int32_t, Dims - 1> leading_;

@@ -142,17 +142,35 @@ std::string QualifiedName(const xmlNode* node) {
   return name;
 }
 
-bool IsElementNamed(const xmlNode* node, std::string_view name) {
+// Compared byte by byte up to the stored name's end, so a name is never measured first: this
+// runs for every child of every record the statistics and the ranking read.
+inline bool SameName(const xmlChar* stored, std::string_view name) {
+  if (!stored) return false;
+  for (const char c : name) {
+    if (c == '\0' || *stored != static_cast<xmlChar>(c)) return false;
+    ++stored;
+  }
+  return *stored == '\0';
+}
+
+inline bool IsElementNamed(const xmlNode* node, std::string_view name) {
   if (node->type != XML_ELEMENT_NODE || name.empty()) return false;
-  if (!node->ns || !node->ns->prefix) return View(node->name) == name;
+  if (!node->ns || !node->ns->prefix) return SameName(node->name, name);
   return QualifiedName(node) == name;
+}
+
+// The content of a node whose only child is one text node, as the engine writes its figures;
+// null for anything else, which then takes libxml2's general road.
+const xmlChar* SingleText(const xmlNode* children) {
+  if (!children || children->next || children->type != XML_TEXT_NODE) return nullptr;
+  return children->content ? children->content : reinterpret_cast<const xmlChar*>("");
 }
 
 xmlAttr* FindAttribute(const xmlNode* element, std::string_view name) {
   for (xmlAttr* attr = element->properties; attr; attr = attr->next) {
     const bool prefixed = attr->ns && attr->ns->prefix;
     if (prefixed ? std::string(View(attr->ns->prefix)) + ":" + std::string(View(attr->name)) == name
-                 : View(attr->name) == name)
+                 : SameName(attr->name, name))
       return attr;
   }
   return nullptr;
@@ -218,7 +236,18 @@ xmlNode* Node::Get() const {
 
 std::string Node::Name() const { return QualifiedName(Get()); }
 
-std::string Node::Text() const { return TakeString(xmlNodeGetContent(Get())); }
+std::optional<std::string_view> Node::PlainText() const {
+  const xmlNode* element = Get();
+  if (element->type != XML_ELEMENT_NODE) return std::nullopt;
+  if (!element->children) return std::string_view();
+  if (const xmlChar* text = SingleText(element->children)) return View(text);
+  return std::nullopt;
+}
+
+std::string Node::Text() const {
+  if (const auto plain = PlainText()) return std::string(*plain);
+  return TakeString(xmlNodeGetContent(node_));
+}
 
 void Node::SetText(std::string_view value) {
   xmlNode* element = Get();
@@ -237,7 +266,9 @@ bool Node::HasAttribute(std::string_view name) const { return FindAttribute(Get(
 
 std::string Node::Attribute(std::string_view name) const {
   xmlAttr* attr = FindAttribute(Get(), name);
-  return attr ? TakeString(xmlNodeGetContent(reinterpret_cast<xmlNode*>(attr))) : std::string();
+  if (!attr) return std::string();
+  if (const xmlChar* text = SingleText(attr->children)) return std::string(View(text));
+  return TakeString(xmlNodeGetContent(reinterpret_cast<xmlNode*>(attr)));
 }
 
 void Node::SetAttribute(std::string_view name, std::string_view value) {
@@ -262,6 +293,25 @@ std::vector<Node> Node::Children(std::string_view name) const {
   for (xmlNode* child = Get()->children; child; child = child->next)
     if (IsElementNamed(child, name)) children.push_back(Node(child));
   return children;
+}
+
+bool Node::IsNamed(std::string_view name) const { return IsElementNamed(Get(), name); }
+
+int Node::NameIndex(std::span<const std::string_view> names) const {
+  const xmlNode* element = Get();
+  if (element->type != XML_ELEMENT_NODE) return -1;
+  const bool plain = !element->ns || !element->ns->prefix;
+  const std::string qualified = plain ? std::string() : QualifiedName(element);
+  for (size_t i = 0; i < names.size(); ++i)
+    if (!names[i].empty() && (plain ? SameName(element->name, names[i]) : qualified == names[i]))
+      return static_cast<int>(i);
+  return -1;
+}
+
+Node Node::NextElementSibling() const {
+  for (xmlNode* next = Get()->next; next; next = next->next)
+    if (next->type == XML_ELEMENT_NODE) return Node(next);
+  return Node();
 }
 
 Node Node::FirstElementChild() const {

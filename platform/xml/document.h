@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +32,16 @@ class Node {
   bool operator==(const Node& other) const { return node_ == other.node_; }
 
   std::string Name() const;
+  // Whether the element's name is `name`, without making a copy of it.
+  bool IsNamed(std::string_view name) const;
+  // The index of the element's name in `names`, -1 when it is none of them.
+  int NameIndex(std::span<const std::string_view> names) const;
   // All text below the element, in document order.
   std::string Text() const;
+  // The text without a copy while the element holds one plain text or nothing (as the engine
+  // writes figures and names); nullopt otherwise, where Text() gathers it. Valid until the
+  // element changes.
+  std::optional<std::string_view> PlainText() const;
   // Replaces the element's content with `value`, taken literally.
   void SetText(std::string_view value);
 
@@ -47,6 +57,9 @@ class Node {
   // Every element child, whatever its name.
   Node FirstElementChild() const;
   std::vector<Node> Children() const;
+  // The next element after this one under the same parent; null after the last. With
+  // FirstElementChild, a walk over the children that keeps no list.
+  Node NextElementSibling() const;
   // Null at the root element.
   Node Parent() const;
 

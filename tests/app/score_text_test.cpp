@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app/kit/score_text.h"
+#include "engine/game_ids.h"
 #include "platform/component/error.h"
 #include "tests/app/support/local_zone.h"
 
@@ -111,10 +112,10 @@ class ScoreTextTest : public QObject {
         {"Y", "Third Place"}, {"Z", "Final"}, {"I", ""},
     };
     for (const auto& [stage, heading] : cases) QCOMPARE(StageHeading(stage), QString::fromLatin1(heading));
-    QVERIFY(!IsKnockoutStage("A"));
-    QVERIFY(!IsKnockoutStage("H"));
-    QVERIFY(IsKnockoutStage("I"));
-    QVERIFY(IsKnockoutStage("Z"));
+    // A group letter is a group stage in either case; the headings follow the letter's case too.
+    for (const char* group : {"A", "H", "a", "h"}) QVERIFY2(!kelvane::IsKnockoutGameID(group), group);
+    for (const char* knockout : {"I", "V", "Z", "v", "z"}) QVERIFY2(kelvane::IsKnockoutGameID(knockout), knockout);
+    QCOMPARE(StageHeading("w"), QStringLiteral("Quarterfinals"));
   }
 
   void tableFigures() {

@@ -1,6 +1,7 @@
 // Entering scores and moving teams through the knock-out bracket.
 #include <gtest/gtest.h>
 
+#include "engine/stored_result.h"
 #include "tests/engine/fixture.h"
 
 using testing_support::AppFolder;
@@ -57,6 +58,42 @@ TEST_F(Scoring, LevelGameHasNoWinnerAndClearsTheBracketBelow) {
   EXPECT_EQ(engine_->ProgressionTeam("_V1"), "");
   EXPECT_FALSE(engine_->Result("W1"));
   EXPECT_TRUE(engine_->Results("W1", "result").IsEmpty());  // the whole record is gone
+}
+
+// The road every caller stores a result by: a cleared knock-out result empties its winner's slot
+// and the later result it fed, a cleared group result leaves its group ranked without it, and the
+// statistics are counted either way.
+TEST_F(Scoring, StoredResultsTakeOneRoad) {
+  auto goals = [&] { return engine_->TeamTotals(0, 0, 4); };
+  auto place_of = [&](const char* team) {
+    for (int16_t i = 1; i <= 4; ++i)
+      if (engine_->GroupTeamID("A", i) == team) return engine_->GroupPos("A", i);
+    return std::string("none");
+  };
+  kelvane::StoreGameResult(*engine_, "A1", [&] {
+    engine_->GroupScore("A1", 0, 2);
+    return true;
+  });
+  EXPECT_EQ(place_of("ECU"), "1");  // ranked by the score
+  EXPECT_EQ(goals(), 2);             // counted without a call of LoadStats
+
+  kelvane::StoreGameResult(*engine_, "A1", [] { return false; });
+  EXPECT_EQ(place_of("ECU"), "1=");
+  EXPECT_EQ(goals(), 0);
+
+  engine_->SetProgression("_A1", "NED");
+  engine_->SetProgression("_B2", "USA");
+  kelvane::StoreGameResult(*engine_, "V1", [&] {
+    engine_->KOScore("V1", 1, 0, "", "", "", "");
+    return true;
+  });
+  engine_->SetResult("W1", true);
+  EXPECT_EQ(engine_->ProgressionTeam("_V1"), "NED");
+
+  kelvane::StoreGameResult(*engine_, "V1", [] { return false; });
+  EXPECT_EQ(engine_->ProgressionTeam("_V1"), "");
+  EXPECT_TRUE(engine_->Results("W1", "result").IsEmpty());
+  EXPECT_EQ(goals(), 0);
 }
 
 TEST_F(Scoring, SemiFinalFillsAndEmptiesItsLoserSlot) {

@@ -168,6 +168,40 @@ TEST(XmlRead, AnEmptyNameFindsNothing) {
   EXPECT_EQ(root.FirstElementChild().Name(), "timedifference");
 }
 
+// Names are compared without being measured first: a name that is a start or a continuation
+// of another, or that holds a NUL, must not match it.
+TEST(XmlRead, NamesMatchWholeAndOnlyWhole) {
+  Document doc = Parsed("<r><team n='1'/><tea n='2'/><teams n='3'/><x:team xmlns:x='u' n='4'/></r>");
+  Node root = doc.Root();
+  const std::pair<std::string_view, std::string> cases[] = {
+      {"team", "1"}, {"tea", "2"}, {"teams", "3"}, {"x:team", "4"}, {"te", ""}, {"teamsx", ""},
+      {std::string_view("team\0", 5), ""}, {std::string_view("tea\0m", 5), ""},
+  };
+  for (const auto& [name, n] : cases) {
+    const Node found = root.FirstChild(name);
+    EXPECT_EQ(found ? found.Attribute("n") : "", n) << name;
+  }
+  const std::string_view names[] = {"teams", "tea", "team"};
+  std::vector<int> indexes;
+  for (const Node& child : root.Children()) indexes.push_back(child.NameIndex(names));
+  EXPECT_EQ(indexes, (std::vector<int>{2, 1, 0, -1}));
+  EXPECT_TRUE(root.FirstElementChild().NextElementSibling().IsNamed("tea"));
+  EXPECT_FALSE(root.Children().back().NextElementSibling());
+}
+
+// Plain text is read without a copy; mixed content, entities and character data take the
+// general road and read the same as before.
+TEST(XmlRead, PlainTextOnlyForOneTextOrNone) {
+  Document doc = Parsed(R"(<!DOCTYPE r [<!ENTITY t "Team">]><r><a>12</a><b/><c>x<i>y</i></c><d>&t;</d><e><![CDATA[7]]></e></r>)");
+  const std::vector<Node> children = doc.Root().Children();
+  EXPECT_EQ(children[0].PlainText(), std::optional<std::string_view>("12"));
+  EXPECT_EQ(children[1].PlainText(), std::optional<std::string_view>(""));
+  for (size_t i = 2; i < children.size(); ++i) EXPECT_FALSE(children[i].PlainText()) << i;
+  std::vector<std::string> texts;
+  for (const Node& child : children) texts.push_back(child.Text());
+  EXPECT_EQ(texts, (std::vector<std::string>{"12", "", "xy", "Team", "7"}));
+}
+
 TEST(XmlRead, ReferencesAreResolvedInTextAndAttributes) {
   Document doc = Parsed(R"(<!DOCTYPE r [<!ENTITY t "Team">]><r a="x &amp; &t; &#233;">&t; &lt;A&gt;</r>)");
   EXPECT_EQ(doc.Root().Text(), "Team <A>");

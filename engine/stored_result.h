@@ -1,0 +1,30 @@
+// The road every stored result takes through the engine, whoever stores it: the score dialogs,
+// the shoot-out and lots dialogs, the game's match results and the replay tool.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/game_ids.h"
+#include "engine/pitchlog_interface.h"
+
+namespace kelvane {
+
+// Once a game's figures are written: a game left without a score empties its knock-out winner's
+// slot, which takes the later results that slot fed with it, or has its group ranked again; a
+// stored score has done either already (KOScore, GroupScore), so a group is ranked once. Then the
+// statistics are counted again.
+inline void FinishStoredResult(IPitchlog& engine, const std::string& game_id, bool scored) {
+  if (!scored && IsKnockoutGameID(game_id)) engine.SetProgression("_" + game_id, "");
+  if (!scored && IsGroupGameID(game_id)) engine.CalcGroupTable(engine.GameStage(Variant(game_id)));
+  engine.LoadStats();
+}
+
+// A game's result stored afresh: its old record goes, `write` stores the new figures and says
+// whether it stored a score, and the rest follows as above.
+inline void StoreGameResult(IPitchlog& engine, const std::string& game_id, const std::function<bool()>& write) {
+  engine.RemoveResult(game_id);
+  FinishStoredResult(engine, game_id, write());
+}
+
+}  // namespace kelvane
