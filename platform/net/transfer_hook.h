@@ -17,6 +17,15 @@ class TransferHook {
   virtual bool Progress(int64_t received, int64_t expected) = 0;
   // After every transfer that began; `reason` says why one failed ("" when it arrived).
   virtual void End(bool ok, const std::string& reason) = 0;
+  // Several times a second while the receiver reads, checks or saves `file` after it arrived, so
+  // that long work on a large file keeps the watcher alive. False asks it to stop: what arrived
+  // is then not taken.
+  virtual bool Working(const std::string& file) {
+    (void)file;
+    return true;
+  }
+  // After that work.
+  virtual void Rested() {}
 };
 
 }  // namespace kelvane::net

@@ -268,6 +268,77 @@ class DownloadsWindowsTest : public QObject {
     QVERIFY(window.SaveResults->isEnabled());
   }
 
+  // Typed results stay in the backup through any run of downloads: a cancelled, a failed and a
+  // second successful one find the default set as the last download brought it and keep the
+  // backup; results typed and saved after a download are kept at the next one.
+  void typedResultsOutliveRepeatedDownloads() {
+    ProgramFolder folder;
+    Site site(folder);
+    UseSite(folder, site);
+    frmMain& window = StartWithUnsavedResults(folder, QStringLiteral("Results"));
+    const auto download = [&](bool completes, QList<QMessageBox::StandardButton> answers) {
+      MessageBoxes boxes(answers);
+      QString message;
+      ModalDialog message_window = CloseMessageWindow(message);
+      ModalDialog dialog("frmDownloadResults", [completes](QWidget& d) {
+        if (completes)
+          Click(d, "cmdOk");
+        else
+          Click(d, "cmdCancel");
+      });
+      window.findChild<QAction*>("Results")->trigger();
+      QVERIFY(dialog.Seen());
+      app_testing::ProcessDeletions();
+    };
+    const auto backup = [&] { return folder.Read("Results/Results Backup.xml"); };
+
+    download(true, {QMessageBox::Yes, QMessageBox::Ok});
+    const QByteArray typed = backup();
+    QVERIFY(typed.contains(kEntered));
+    QVERIFY(typed != folder.Read("Results/Tournament 2022.xml"));
+    QCOMPARE(HomeGoalsInMemory(), QStringLiteral("0"));
+    download(false, {});
+    QCOMPARE(backup(), typed);
+    site.Remove("Results.xml");
+    {
+      MessageBoxes boxes({QMessageBox::Ok});
+      ModalDialog dialog = OkThenClose();
+      window.findChild<QAction*>("Results")->trigger();
+      QCOMPARE(boxes.Text(), QStringLiteral("Cannot download\n\n") + kAdvice);
+    }
+    QCOMPARE(backup(), typed);
+    site.Write("Results.xml", folder.Read("Results/Tournament 2022.xml"));
+    download(true, {QMessageBox::Ok});
+    QCOMPARE(backup(), typed);
+
+    // Typed after the download, not saved (No): the results on screen are kept.
+    window.objKelvane->RemoveResult("A2");
+    window.objKelvane->GroupScore("A2", 13, 12);
+    window.SaveResults->setEnabled(true);
+    download(false, {QMessageBox::No});
+    QVERIFY(backup().contains("<f>13</f>"));
+  }
+
+  // Without a download address nothing can start: the user is told so, and no backup is taken
+  // and no file touched.
+  void noDownloadAddress_data() {
+    QTest::addColumn<QString>("command");
+    for (const char* command : {"Results", "DownloadOthers", "GetMessage"}) QTest::newRow(command) << QString(command);
+  }
+  void noDownloadAddress() {
+    QFETCH(QString, command);
+    ProgramFolder folder;
+    frmMain& window = StartWithUnsavedResults(folder, QStringLiteral("Results"));
+    const auto before = AllFiles(folder);
+    MessageBoxes boxes({QMessageBox::Ok});
+    window.findChild<QAction*>(command)->trigger();
+    QCOMPARE(boxes.Seen().size(), 1);
+    QVERIFY2(boxes.Text().startsWith("No download address is set"), qPrintable(boxes.Text()));
+    QVERIFY(!frmDownloadResults::IsLoaded() && !frmDownload::IsLoaded() && !frmMessage::IsLoaded());
+    QCOMPARE(AllFiles(folder), before);
+    QVERIFY(window.SaveResults->isEnabled());
+  }
+
   void resultsDownloadReplacesTheDefaultSet_data() {
     QTest::addColumn<bool>("players_on_site");
     QTest::newRow("with players") << true;
@@ -569,6 +640,69 @@ class DownloadsWindowsTest : public QObject {
     QVERIFY(!frmDownloadProgress::IsLoaded());
   }
 
+  // A data file or results of nearly the size cap: the program keeps handling its events through
+  // the transfer, the checks, the save and the reload, up to the box that tells the outcome, and
+  // the file is taken.
+  void largeFileKeepsTheProgramAnswering_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("games") << "DownloadOthers" << "Data/games.xml";
+    QTest::newRow("results") << "Results" << "Results/Results.xml";
+  }
+  void largeFileKeepsTheProgramAnswering() {
+    QFETCH(QString, command);
+    QFETCH(QString, file);
+    const bool results = command == "Results";
+    ProgramFolder folder;
+    Site site(folder);
+    // Notes the readers pass over, to some 19.9 MB.
+    QByteArray served = results ? folder.Read("Results/Tournament 2022.xml") : folder.Read(file);
+    QByteArray notes;
+    for (int i = 0; notes.size() < 19'900'000 - served.size(); ++i)
+      notes += "<note n=\"" + QByteArray::number(i) + "\">a note the program does not read</note>\n";
+    const QByteArray root_end = results ? "</results>" : "</games>";
+    served.insert(served.lastIndexOf(root_end), notes);
+    served.replace("20 November 2022 17:00", "20 November 2022 16:00");
+    site.Write(QFileInfo(file).fileName(), served);
+    UseSite(folder, site);
+    frmMain& window = app_testing::StartToMainWindow(folder);
+
+    MessageBoxes boxes({QMessageBox::Ok});
+    QString message;
+    ModalDialog message_window = CloseMessageWindow(message);
+    ModalDialog dialog = results ? ModalDialog("frmDownloadResults", [](QWidget& d) { Click(d, "cmdOk"); })
+                                 : ModalDialog("frmDownload", [](QWidget& d) {
+                                     Check(d, "chkGames")->setChecked(true);
+                                     Click(d, "cmbOK");
+                                   });
+    QElapsedTimer clock;
+    qint64 last_tick = 0, longest_until_told = 0;
+    bool told = false;  // at the last tick: a gap that began before the outcome was told counts
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] {
+      if (!told) longest_until_told = std::max(longest_until_told, clock.elapsed() - last_tick);
+      last_tick = clock.elapsed();
+      told = !boxes.Seen().isEmpty();
+    });
+    ticker.start(10);
+    clock.start();
+    PaintWatch paints(window);
+    window.findChild<QAction*>(command)->trigger();
+    qInfo("%s of %lld bytes: %lld ms; longest time without events %lld ms until the outcome was told, %lld ms "
+          "in the whole command with its redraw",
+          qPrintable(file), static_cast<long long>(served.size()), clock.elapsed(), longest_until_told,
+          paints.LongestTickGap());
+    QCOMPARE(boxes.Text(), results ? QStringLiteral("Download Complete")
+                                   : QStringLiteral("Games downloaded\n\nDownload Complete"));
+    QCOMPARE(folder.Read(file).size() > 19'000'000, true);
+    if (results)
+      QCOMPARE(HomeGoalsInMemory(), QStringLiteral("0"));
+    else
+      QCOMPARE(ToQ(gobjKelvane->Games(kelvane::Variant(std::string("A1")), "gametime")),
+               QStringLiteral("20 November 2022 16:00"));
+    QVERIFY2(longest_until_told < 100, qPrintable(QString::number(longest_until_told)));
+  }
+
   void cancelledMessageSaysSo() {
     ProgramFolder folder;
     testing_support::SilentServer server;
@@ -618,6 +752,13 @@ class DownloadsWindowsTest : public QObject {
     window.findChild<QAction*>("GetMessage")->trigger();
     QCOMPARE(shown(), QStringLiteral("Unable to download message\nThe downloaded file message.xml is not a readable "
                                      "XML file; nothing was changed."));
+    QCOMPARE(ToQ(gobjKelvane->Properties("message").ToString()), QStringLiteral("One#EOL#Two#EOL#Three"));
+
+    // A server's error page sent with a success status is no message either.
+    site.Write("message.xml", "<html><head><title>Error</title></head><body>Service unavailable</body></html>");
+    window.findChild<QAction*>("GetMessage")->trigger();
+    QCOMPARE(shown(), QStringLiteral("Unable to download message\nThe downloaded file message.xml is a web page, not "
+                                     "a message; nothing was changed."));
     QCOMPARE(ToQ(gobjKelvane->Properties("message").ToString()), QStringLiteral("One#EOL#Two#EOL#Three"));
 
     // An empty message: Last Message goes off, the stored message stays.
