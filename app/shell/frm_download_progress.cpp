@@ -36,13 +36,14 @@ class Watcher : public kelvane::net::TransferHook {
   void End(bool, const std::string&) override { Hide(); }
 
   // Reading, checking and saving what arrived are timed apart from its transfer.
-  bool Working(const std::string& file) override {
+  bool Working(const std::string& work) override {
     if (!working_) {
       working_ = true;
       clock_.start();
     }
-    const QString work = QStringLiteral("Checking ") + QString::fromStdString(file);
-    return Pump([&](frmDownloadProgress& window) { window.ShowWork(work); });
+    return Pump([&](frmDownloadProgress& window) {
+      if (!work.empty()) window.ShowWork(QString::fromStdString(work));
+    });
   }
 
   void Rested() override {

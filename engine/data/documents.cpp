@@ -12,7 +12,7 @@ std::string Pitchlog::DataFile(const std::string& name) const { return app_path_
 
 Pitchlog::DocumentPtr Pitchlog::LoadDocument(const std::string& path, const char* label) const {
   auto doc = std::make_shared<xml::Document>();
-  Watched(std::filesystem::path(path).filename().string(), [&] { doc->LoadFile(path); });
+  Watched("Reading " + std::filesystem::path(path).filename().string(), [&] { doc->LoadFile(path); });
   if (pl_debug_) ShowParseError(label, *doc);
   return doc;
 }

@@ -67,15 +67,15 @@ std::string Pitchlog::LastDownloadError() { return download_error_; }
 
 bool Pitchlog::LastDownloadRefused() { return download_refused_; }
 
-bool Pitchlog::Watched(const std::string& file, const std::function<void()>& work) const {
+bool Pitchlog::Watched(const std::string& what, const std::function<void()>& work) const {
   if (!download_hook_) {
     work();
     return true;
   }
-  constexpr std::chrono::milliseconds kPoll(40);
+  constexpr std::chrono::milliseconds kPoll(20);
   std::future<void> done = std::async(std::launch::async, work);
   bool go_on = true;
-  while (done.wait_for(kPoll) != std::future_status::ready) go_on = download_hook_->Working(file) && go_on;
+  while (done.wait_for(kPoll) != std::future_status::ready) go_on = download_hook_->Working(what) && go_on;
   download_hook_->Rested();
   done.get();
   return go_on;
@@ -106,7 +106,7 @@ std::optional<xml::Document> Pitchlog::DownloadDocument(const std::string& segme
   }
   xml::Document doc;
   std::string refusal;
-  const bool go_on = Watched(file, [&] {
+  const bool go_on = Watched("Checking " + file, [&] {
     if (!doc.LoadText(reply.body) || !doc.HasRoot())
       refusal = reply.body.empty() ? "is empty" : "is not a readable XML file";
     // Entities cost nothing to send and grow without bound on every read of the text.
@@ -136,7 +136,7 @@ bool Pitchlog::DownloadResults() {
   auto doc = DownloadDocument("", "Results.xml", kKept, &checks::ResultsFault);
   if (!doc) return false;
   SaveDocument(*doc, ResultSetPath(app_path_, "Results").string());
-  Watched("Results.xml", [&doc] { doc.reset(); });
+  Watched("", [&doc] { doc.reset(); });
   return LoadResultsSet("Results").ToBool();
 }
 
@@ -161,7 +161,7 @@ bool Pitchlog::DownloadXML(const Variant& file_name, const std::string& source) 
                               [&name](const xml::Document& d) { return checks::DataFileFault(name, d); });
   if (!doc) return false;
   SaveDocument(*doc, DataPathIgnoringCase(name + ".xml"));
-  Watched(file, [&doc] { doc.reset(); });
+  Watched("", [&doc] { doc.reset(); });
   return true;
 }
 

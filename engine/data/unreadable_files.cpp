@@ -66,7 +66,7 @@ std::string Pitchlog::KeepUnreadable(const std::string& path) {
 void Pitchlog::SaveDocument(const xml::Document& doc, const std::string& path) {
   const std::string kept = KeepUnreadable(path);
   try {
-    Watched(fs::path(path).filename().string(), [&] { doc.Save(path); });
+    Watched("Saving " + fs::path(path).filename().string(), [&] { doc.Save(path); });
   } catch (...) {
     std::error_code ec;
     if (!kept.empty() && !fs::exists(path, ec)) {

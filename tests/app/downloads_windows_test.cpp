@@ -142,6 +142,28 @@ class PaintWatch : public QObject {
   int paints_ = 0;
 };
 
+// The longest the program may go without handling its events during a download. Sanitizers make
+// every step several times slower: the bound is for the program as shipped.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kLongestStallMs = 400;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr qint64 kLongestStallMs = 400;
+#else
+constexpr qint64 kLongestStallMs = 100;
+#endif
+#else
+constexpr qint64 kLongestStallMs = 100;
+#endif
+
+// The file grown to some 19.9 MB, near the size cap, with notes that the readers pass over.
+QByteArray Padded(QByteArray file, const QByteArray& root_end) {
+  QByteArray notes;
+  for (int i = 0; notes.size() < 19'900'000 - file.size(); ++i)
+    notes += "<note n=\"" + QByteArray::number(i) + "\">a note the program does not read</note>\n";
+  return file.insert(file.lastIndexOf(root_end), notes);
+}
+
 // Started on the set, the scenario "Mine" unless given, with a result not yet saved.
 frmMain& StartWithUnsavedResults(const ProgramFolder& folder, const QString& set = QStringLiteral("Mine")) {
   if (set != QLatin1String("Results")) folder.Write("Results/" + set + ".xml", folder.Read("Results/Results.xml"));
@@ -655,13 +677,8 @@ class DownloadsWindowsTest : public QObject {
     const bool results = command == "Results";
     ProgramFolder folder;
     Site site(folder);
-    // Notes the readers pass over, to some 19.9 MB.
-    QByteArray served = results ? folder.Read("Results/Tournament 2022.xml") : folder.Read(file);
-    QByteArray notes;
-    for (int i = 0; notes.size() < 19'900'000 - served.size(); ++i)
-      notes += "<note n=\"" + QByteArray::number(i) + "\">a note the program does not read</note>\n";
-    const QByteArray root_end = results ? "</results>" : "</games>";
-    served.insert(served.lastIndexOf(root_end), notes);
+    QByteArray served = results ? Padded(folder.Read("Results/Tournament 2022.xml"), "</results>")
+                                : Padded(folder.Read(file), "</games>");
     served.replace("20 November 2022 17:00", "20 November 2022 16:00");
     site.Write(QFileInfo(file).fileName(), served);
     UseSite(folder, site);
@@ -700,7 +717,42 @@ class DownloadsWindowsTest : public QObject {
     else
       QCOMPARE(ToQ(gobjKelvane->Games(kelvane::Variant(std::string("A1")), "gametime")),
                QStringLiteral("20 November 2022 16:00"));
-    QVERIFY2(longest_until_told < 100, qPrintable(QString::number(longest_until_told)));
+    QVERIFY2(longest_until_told < kLongestStallMs, qPrintable(QString::number(longest_until_told)));
+  }
+
+  // The progress window stands over the long work on a large file too: its Cancel drops a file
+  // not yet checked; one that passed is taken whole.
+  void cancelWhileALargeFileIsChecked() {
+    ProgramFolder folder;
+    Site site(folder);
+    site.Write("games.xml", Padded(folder.Read("Data/games.xml"), "</games>"));
+    UseSite(folder, site);
+    frmMain& window = app_testing::StartToMainWindow(folder);
+    const QByteArray games = folder.Read("Data/games.xml");
+
+    MessageBoxes boxes({QMessageBox::Ok});
+    QString message;
+    ModalDialog message_window = CloseMessageWindow(message);
+    QString shown;
+    ModalDialog progress("frmDownloadProgress", [&](QWidget& w) {
+      shown = w.findChild<QLabel*>("lblFile")->text();
+      QTest::mouseClick(w.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+    });
+    ModalDialog dialog("frmDownload", [](QWidget& d) {
+      Check(d, "chkGames")->setChecked(true);
+      Click(d, "cmbOK");
+    });
+    window.findChild<QAction*>("DownloadOthers")->trigger();
+    qInfo("the progress window said \"%s\" when Cancel was pressed", qPrintable(shown));
+    QVERIFY(progress.Seen());
+    if (shown == "Checking games.xml" || shown == "Downloading games.xml") {
+      QCOMPARE(boxes.Text(), QStringLiteral("Download of Games cancelled"));
+      QCOMPARE(folder.Read("Data/games.xml"), games);
+    } else {
+      QVERIFY2(shown == "Saving games.xml" || shown == "Reading games.xml", qPrintable(shown));
+      QCOMPARE(boxes.Text(), QStringLiteral("Games downloaded\n\nDownload Complete"));
+      QVERIFY(folder.Read("Data/games.xml").size() > 19'000'000);
+    }
   }
 
   void cancelledMessageSaysSo() {
