@@ -10,24 +10,30 @@ JOBS ?= 4
 # members live there, apart from the build tree, so `make clean` leaves them alone.
 PROGRAM_FOLDER ?= $(HOME)/.local/share/pitchlog
 
-.PHONY: all deps configure build install run test bench clean sanitize fuzz
+.PHONY: all deps program-deps configure configure-program build install run test bench clean sanitize fuzz
 
 all: build
 
-deps:
-	bash scripts/install-deps
+# `make run` asks only for what building and running the program needs; the tests, the
+# benchmarks and the sanitizer and fuzz builds ask for the rest.
+program-deps:
+	bash scripts/install-deps run
 
-$(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+deps:
+	bash scripts/install-deps test
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja $(WERROR_FLAGS) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DPITCHLOG_BUILD_TESTS=ON -DPITCHLOG_BUILD_BENCH=ON $(WERROR_FLAGS) $(CMAKE_FLAGS)
+
+# Without the tests and benchmarks, whose libraries `make run` does not install.
+configure-program: program-deps
+	cmake -S . -B $(BUILD) -G Ninja -DPITCHLOG_BUILD_TESTS=OFF -DPITCHLOG_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) --parallel
 
 # Only what the program folder holds is built; the tests are left to `make test`.
-install: configure
+install: configure-program
 	cmake --build $(BUILD) --parallel --target pitchlog kelvane kelvane-call
 	cmake --install $(BUILD) --prefix "$(PROGRAM_FOLDER)"
 
@@ -45,6 +51,8 @@ test: build
 
 bench: build
 	$(BUILD)/bin/engine_bench
+	$(BUILD)/bin/pool_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/pool_windows_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/start_bench
 
 clean:

@@ -2,7 +2,6 @@
 // loaded, the splash, Continue, and the main window shown. Run headless (offscreen).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
@@ -10,6 +9,7 @@
 #include "app/shell/frm_main.h"
 #include "app/shell/frm_splash.h"
 #include "app/shell/start.h"
+#include "bench/headless_app.h"
 #include "tests/app/support/program_fixture.h"
 
 namespace {
@@ -44,11 +44,7 @@ BENCHMARK(BM_StartToTheMainWindow)->Iterations(5)->Unit(benchmark::kMillisecond)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  // The offscreen platform's notes would bury the figures.
-  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  app_testing::UseTemporaryRegistry();
+  const bench::HeadlessApp app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

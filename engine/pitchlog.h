@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/loaded_files.h"
 #include "engine/data/stats_store.h"
+#include "engine/sweeps/member_costs.h"
 #include "engine/pitchlog_interface.h"
 #include "platform/component/dispatch.h"
 #include "platform/component/error.h"
@@ -277,6 +279,8 @@ class Pitchlog : public IPitchlog, public Dispatch {
                            const Variant& away_score) override;
   Variant GroupLotsClear(const std::string& group, const Variant& lots) override;
 
+  void HoldResults(bool hold) override;
+  bool RestoreHeldResults() override;
   void SetMessageSink(MessageSink sink) override;
   void SetDownloadHook(std::shared_ptr<net::TransferHook> hook) override;
   void SetDownloadLimits(const net::Limits& limits) override;
@@ -292,7 +296,8 @@ class Pitchlog : public IPitchlog, public Dispatch {
   enum ColumnList { kTeamsArray, kPlayersArray, kGroupsArray, kTeamsLabels, kPlayersLabels, kGroupsLabels, kColumnLists };
 
   std::string DataFile(const std::string& name) const;
-  // Loads a file into a fresh document and shows the parse-error box when debugging.
+  // The file's document as the file is now (the last one it gave while it is unchanged); shows
+  // the parse-error box when debugging.
   DocumentPtr LoadDocument(const std::string& path, const char* label) const;
   // LoadDocument of a data file, noting whether a file that exists could be read.
   DocumentPtr LoadDataDocument(const std::string& path, const char* label);
@@ -300,15 +305,20 @@ class Pitchlog : public IPitchlog, public Dispatch {
   // Renames a file noted as unreadable out of the way, so that nothing is written over it;
   // the name it is kept under, "" when there was nothing to keep.
   std::string KeepUnreadable(const std::string& path);
-  // Records of the members, sweeps and stats tables files still keyed as names of other scripts
-  // once were take their names' keys.
+  // Records of the members, sweeps and stats tables files whose keys don't follow from their
+  // names take their names' keys, or the file is set aside when two names share one.
   void UpgradeStoredKeys();
+  // The sweep options keyed by their names in memory (their file is only read); the old key to
+  // the new of each that moved.
+  std::map<std::string, std::string> KeySweepOptions();
   // Every save of a data or results file: an unreadable file is kept first.
   void SaveDocument(const xml::Document& doc, const std::string& path);
   void LoadFixtureDocuments();
   void LoadColumnLists();
   Variant LoadStatsColumns(const std::string& source, const std::string& kind) const;
   void ShowParseError(const char* label, const xml::Document& doc) const;
+  // GeneratePage's work once its template is read: the data loaded, the lines expanded.
+  void ExpandTemplate(const std::vector<std::string>& lines, const std::string& parm);
 
   // Fixtures, teams, stadia and players.
   // A position in the schedule list when numeric, else a game id; null when there is none.
@@ -419,6 +429,13 @@ class Pitchlog : public IPitchlog, public Dispatch {
 
   DocumentPtr properties_, teams_, games_, stadia_, results_, players_, members_, sweep_options_,
       sweeps_, stats_tables_, links_, script_;
+  // What the data files gave when last read, taken again while they are unchanged.
+  mutable LoadedFiles loaded_files_;
+  // Each member's choices, kept while the sweeps document is unchanged.
+  member_costs::ChoicesByMember choices_by_member_;
+  const std::vector<std::pair<xml::Node, xml::Node>>& ChoicesOf(const std::string& key);
+  // The members, sweeps and stats tables documents as the last key upgrade left them.
+  std::array<uint64_t, 4> upgraded_revisions_{};
   xml::Node groups_;
   // The games list taken by LoadSchedule; it keeps the document it came from alive.
   DocumentPtr schedule_doc_;
@@ -426,6 +443,9 @@ class Pitchlog : public IPitchlog, public Dispatch {
   bool schedule_loaded_ = false;
 
   bool results_changed_ = false;
+  // The results that HoldResults kept, with their unsaved mark.
+  DocumentPtr held_results_;
+  bool held_changed_ = false;
   bool players_changed_ = false;
   // Paths of the files that exist but could not be read, in the order they were loaded.
   std::vector<std::string> unreadable_;

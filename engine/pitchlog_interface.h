@@ -303,6 +303,13 @@ class IPitchlog {
   // A group's proposed lots: a 1-D array of four lot texts, one per team in group order.
   virtual Variant GroupLotsClear(const std::string& group, const Variant& lots) = 0;
 
+  // Not part of the dispatch table: a copy of the results as they stand, with their groups and
+  // the unsaved mark (HoldResults(true)), which RestoreHeldResults puts back; HoldResults(false)
+  // forgets it. A change that may be taken back, such as a match played into the results.
+  virtual void HoldResults(bool hold) = 0;
+  // Puts the held results back and forgets them; false when none are held.
+  virtual bool RestoreHeldResults() = 0;
+
   // Not part of the dispatch table: where the parse-error boxes go (standard error by default).
   virtual void SetMessageSink(MessageSink sink) = 0;
   // Not part of the dispatch table: who watches the downloads, for as long as one command runs
@@ -317,7 +324,7 @@ class IPitchlog {
   // that the file is kept under before anything is saved over it; Empty when there is none.
   virtual Variant UnreadableFiles() = 0;
   // Every member with the total that MemberTotal gives, in the order of MembersList: columns of
-  // name and total, found in one pass over the choices.
+  // name, total (found in one pass over the choices) and what Members(name, "paid") gives.
   virtual Variant MembersTotals() = 0;
 };
 

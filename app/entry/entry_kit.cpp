@@ -4,8 +4,12 @@
 #include <numeric>
 
 #include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include "app/kit/msg_box.h"
 #include "app/kit/program.h"
@@ -36,7 +40,17 @@ int16_t NumberOf(const QString& text) {
 }
 
 DigitBox::DigitBox(int max_length, int limit, QWidget* parent)
-    : QLineEdit(parent), max_length_(max_length), limit_(limit) {}
+    : QLineEdit(parent), max_length_(max_length), limit_(limit) {
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize DigitBox::sizeHint() const {
+  // The line edit's own hint is for 17 characters; the box needs its digits and one more.
+  const QSize hint = QLineEdit::sizeHint();
+  const QFontMetrics metrics(font());
+  const int text = metrics.horizontalAdvance(QString(max_length_ + 1, QLatin1Char('0')));
+  return {hint.width() - 17 * metrics.horizontalAdvance(QLatin1Char('x')) + text, hint.height()};
+}
 
 bool DigitBox::Fits(const QString& text) const {
   return text.isEmpty() || (IsDigits(text) && text.size() <= max_length_);
@@ -60,10 +74,16 @@ void DigitBox::ShowStored(const QString& text) {
 }
 
 SpinControl::SpinControl(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
   // The up arrow lowers a scroll bar's value; stored negated, it raises the number.
   setRange(-32767, 0);
   setSingleStep(1);
   setPageStep(1);
+}
+
+QSize SpinControl::sizeHint() const {
+  const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  return {extent, extent};
 }
 
 void SpinControl::SetValueSilently(int v) {
@@ -119,6 +139,17 @@ void SelectPlayer(QComboBox* list, const std::string& player_id, const QString& 
     list->insertItem(index, name.isEmpty() ? ToQ(player_id) : name, ToQ(player_id));
   }
   list->setCurrentIndex(index);
+}
+
+void LayOutSmallDialog(QDialog& dialog, QLayout* body, std::initializer_list<DialogButton> buttons, int width) {
+  auto* box = new QDialogButtonBox(&dialog);
+  for (const DialogButton& b : buttons) box->addButton(b.button, b.role);
+  buttons.begin()->button->setDefault(true);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addLayout(body);
+  layout->addStretch();
+  layout->addWidget(box);
+  dialog.resize(QSize(width, 0).expandedTo(dialog.minimumSizeHint()));
 }
 
 void ChainTabOrder(const std::vector<QWidget*>& widgets) {

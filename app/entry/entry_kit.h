@@ -20,9 +20,11 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QString>
@@ -30,6 +32,8 @@
 #include "app/kit/program.h"
 
 class QComboBox;
+class QDialog;
+class QLayout;
 class QPushButton;
 
 namespace kelvane {
@@ -74,6 +78,10 @@ class DigitBox : public QLineEdit {
   // Shows and takes a stored text that typing could not enter, without the handling.
   void ShowStored(const QString& text);
 
+  // As wide as its digits need, at any font.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
  private:
   int max_length_;
   int limit_;
@@ -81,10 +89,13 @@ class DigitBox : public QLineEdit {
 };
 
 // A vertical scroll bar used as spin arrows: Value() runs 0..32767 and the up arrow raises it.
-// Connect valueChanged and read Value() in the handler.
+// Connect valueChanged and read Value() in the handler. In a layout it is as tall as the box
+// beside it.
 class SpinControl : public QScrollBar {
  public:
   explicit SpinControl(QWidget* parent);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
   int Value() const { return -value(); }
   // Runs the change handling when the value changes.
   void SetValue(int v) { setValue(-v); }
@@ -125,6 +136,14 @@ bool ListHolds(const QComboBox* list, const QString& text);
 // offer, such as a stored scorer no longer in the squad, becomes an item of his own, named name,
 // before "[New]". An empty id chooses the empty item.
 void SelectPlayer(QComboBox* list, const std::string& player_id, const QString& name);
+
+// A small dialog laid out: its body above, its buttons in a button box at the foot, the first
+// of them the default; it opens at `width` where its contents need no more.
+struct DialogButton {
+  QPushButton* button;
+  QDialogButtonBox::ButtonRole role;
+};
+void LayOutSmallDialog(QDialog& dialog, QLayout* body, std::initializer_list<DialogButton> buttons, int width);
 
 // Tab visits the widgets in this order (the order they stand on screen), then leaves the last
 // for whatever followed it before. Rows made later are put in their place by calling it again.

@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFocusEvent>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,28 +22,29 @@ std::string PlayerID(const std::string& team, int shirt) {
   return team + (shirt < 10 ? "0" : "") + std::to_string(shirt);
 }
 
+// The starting width, as designed.
+constexpr int kDesignWidth = 300;
+
 }  // namespace
 
 frmAddPlayer::frmAddPlayer() {
   setObjectName(QStringLiteral("frmAddPlayer"));
-  setFixedSize(300, 110);
   auto* name_label = new QLabel(QStringLiteral("Name"), this);
-  name_label->setGeometry(10, 12, 60, 21);
   txtName = new QLineEdit(this);
   txtName->setObjectName(QStringLiteral("txtName"));
-  txtName->setGeometry(75, 12, 215, 23);
   auto* shirt_label = new QLabel(QStringLiteral("Shirt"), this);
-  shirt_label->setGeometry(10, 44, 60, 21);
   cboShirt = new QComboBox(this);
   cboShirt->setObjectName(QStringLiteral("cboShirt"));
-  cboShirt->setGeometry(75, 44, 70, 23);
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setGeometry(215, 76, 75, 25);
-  cmdOK->setDefault(true);
 
   name_label->setBuddy(txtName);
   shirt_label->setBuddy(cboShirt);
+  auto* form = new QFormLayout;
+  form->addRow(name_label, txtName);
+  form->addRow(shirt_label, cboShirt);
+  cboShirt->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  entry::LayOutSmallDialog(*this, form, {{cmdOK, QDialogButtonBox::AcceptRole}}, kDesignWidth);
   txtName->installEventFilter(this);
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmAddPlayer::cmdOK_Click));
 }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -17,32 +18,25 @@ namespace pitchlog {
 namespace {
 
 using entry::GoalColumn;
-using entry::GoalRowPanel;
 
 const entry::GoalRowLayout kGoalRows{{GoalColumn::OG, GoalColumn::Player, GoalColumn::Pen, GoalColumn::Mins}, 91};
-
-// Pixels at design.
-constexpr int kButtonFrameTop = 40 + GoalRowPanel::kOneRowHeight + 5;
-constexpr int kDesignHeight = kButtonFrameTop + 33 + 5;
 
 }  // namespace
 
 frmGroupScore::frmGroupScore() : ScoreDialog(kGoalRows) {
   setObjectName(QStringLiteral("frmGroupScore"));
   setWindowTitle(QStringLiteral("Group X Score"));
-  setFixedSize(kWidth, kDesignHeight);
-  PlaceTopLine(23, {{lblHomeTeam, 8, 220}, {txtHomeScore, 234, 36}, {vscHomeScore, 270, 16}, {lblVS, 300, 35},
-                    {vscAwayScore, 349, 16}, {txtAwayScore, 365, 36}, {lblAwayTeam, 407, 220}});
-  PlaceFrames();
-  MakeButtonStrip(kButtonFrameTop, {{&cmdClear, "cmdClear", "Clear"}, {&cmdOK, "cmdOK", "OK"},
-                                    {&cmdApply, "cmdApply", "Apply"}, {&cmdCancel, "cmdCancel", "Cancel"}});
+  LayTopLine({lblHomeTeam, txtHomeScore, vscHomeScore, lblVS, vscAwayScore, txtAwayScore, lblAwayTeam});
+  MakeButtonStrip({{&cmdClear, "cmdClear", "Clear", QDialogButtonBox::ResetRole},
+                   {&cmdOK, "cmdOK", "OK", QDialogButtonBox::AcceptRole},
+                   {&cmdApply, "cmdApply", "Apply", QDialogButtonBox::ApplyRole},
+                   {&cmdCancel, "cmdCancel", "Cancel", QDialogButtonBox::RejectRole}});
   for (entry::ScoreSide* side : {&home_, &away_}) side->score->installEventFilter(this);
   WireDialog();
 }
 
 void frmGroupScore::Form_Load() {
   kelvane::IPitchlog& engine = *gobjKelvane;
-  MeasureFrames();
   GameID = MainWindow().ShownGameID();
   setWindowTitle(windowTitle().replace(QLatin1Char('X'), ToQ(engine.GameStage(kelvane::Variant(GameID)))));
   LoadTeams();

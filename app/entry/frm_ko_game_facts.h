@@ -13,11 +13,10 @@
 #include "platform/component/variant.h"
 
 class QGroupBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace pitchlog {
+
+class GameFactsPanel;
 
 // "Game 57: Quarter Final" for knock-out index 8 (game number minus 49).
 QString KOGameCaption(int ko_index);
@@ -34,27 +33,8 @@ class frmKOGameFacts : public QDialog, public DefaultInstance<frmKOGameFacts> {
   void SetScoreFrame(const std::string& GameID);
 
   QGroupBox* GameFacts;
-  QLabel* lblGFAGameTime;
-  QLabel* lblGFAStadium;
-  QLabel* lblGFALocation;
-  QLabel* lblGFACapacity;
-  QPlainTextEdit* txtGFNarrative;
-  QLabel* lblGFLink;
-  QPushButton* cmdStadiumWebSite;
-  QPushButton* cmdGFEnterScore;
-
   QGroupBox* ScoreFrame;
-  QLabel* lblHomeTeam;
-  QLabel* lblAwayTeam;
-  QLabel* lblHomeScore;
-  QLabel* lblAwayScore;
-  QLabel* lblHomePenalties;
-  QLabel* lblAwayPenalties;
-  QPlainTextEdit* txtHomeGoals;
-  QPlainTextEdit* txtAwayGoals;
-  QPlainTextEdit* txtHomeGoalsSCR;
-  QPlainTextEdit* txtAwayGoalsSCR;
-  QPushButton* cmdChangeScore;
+  GameFactsPanel* Facts;  // the controls of both boxes
 
  protected:
   void reject() override;  // Esc
@@ -67,7 +47,6 @@ class frmKOGameFacts : public QDialog, public DefaultInstance<frmKOGameFacts> {
   void cmdGFEnterScore_Click();
   void cmdChangeScore_Click();
   void cmdStadiumWebSite_Click();
-  void HideScoreFrame();
 };
 
 }  // namespace pitchlog

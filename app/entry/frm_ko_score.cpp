@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "app/entry/frm_ko_game_facts.h"
 #include "app/entry/frm_penalties.h"
 #include "app/entry/scorer_rows.h"
+#include "app/entry/shootout_rules.h"
 #include "app/kit/bracket_guard.h"
 #include "app/kit/main_window_link.h"
 #include "app/kit/msg_box.h"
@@ -21,7 +23,6 @@ namespace {
 
 using entry::DigitBox;
 using entry::GoalColumn;
-using entry::GoalRowPanel;
 using entry::ScoreSide;
 using entry::SpinControl;
 
@@ -29,30 +30,24 @@ using entry::SpinControl;
 const entry::GoalRowLayout kGoalRows{{GoalColumn::OG, GoalColumn::Player, GoalColumn::Pen, GoalColumn::Mins}, 121};
 constexpr int kLastNormalMinute = 90;
 
-// Pixels at design.
-constexpr int kButtonFrameTop = 40 + GoalRowPanel::kOneRowHeight + 5;
-constexpr int kDesignHeight = kButtonFrameTop + 33 + 5;
-
 }  // namespace
 
 frmKOScore::frmKOScore() : ScoreDialog(kGoalRows) {
   setObjectName(QStringLiteral("frmKOScore"));
-  setFixedSize(kWidth, kDesignHeight);
   txtHomePenalties = Named(new DigitBox(2, 100, this), "txtHomePenalties");
   vscHomePenalties = Named(new SpinControl(this), "vscHomePenalties");
   vscAwayPenalties = Named(new SpinControl(this), "vscAwayPenalties");
   txtAwayPenalties = Named(new DigitBox(2, 100, this), "txtAwayPenalties");
-  PlaceTopLine(23, {{lblHomeTeam, 8, 160}, {txtHomePenalties, 176, 30}, {vscHomePenalties, 206, 16},
-                    {txtHomeScore, 234, 36}, {vscHomeScore, 270, 16}, {lblVS, 300, 35}, {vscAwayScore, 349, 16},
-                    {txtAwayScore, 365, 36}, {vscAwayPenalties, 413, 16}, {txtAwayPenalties, 429, 30},
-                    {lblAwayTeam, 467, 160}});
+  LayTopLine({lblHomeTeam, txtHomePenalties, vscHomePenalties, txtHomeScore, vscHomeScore, lblVS, vscAwayScore,
+              txtAwayScore, vscAwayPenalties, txtAwayPenalties, lblAwayTeam});
   for (QWidget* w : {static_cast<QWidget*>(txtHomePenalties), static_cast<QWidget*>(vscHomePenalties),
                      static_cast<QWidget*>(txtAwayPenalties), static_cast<QWidget*>(vscAwayPenalties)})
     w->setEnabled(false);
-  PlaceFrames();
-  MakeButtonStrip(kButtonFrameTop,
-                  {{&cmdClear, "cmdClear", "Clear"}, {&cmdPenalties, "cmdPenalties", "Penalties"},
-                   {&cmdOK, "cmdOK", "OK"}, {&cmdApply, "cmdApply", "Apply"}, {&cmdCancel, "cmdCancel", "Cancel"}});
+  MakeButtonStrip({{&cmdClear, "cmdClear", "Clear", QDialogButtonBox::ResetRole},
+                   {&cmdPenalties, "cmdPenalties", "Penalties", QDialogButtonBox::ActionRole},
+                   {&cmdOK, "cmdOK", "OK", QDialogButtonBox::AcceptRole},
+                   {&cmdApply, "cmdApply", "Apply", QDialogButtonBox::ApplyRole},
+                   {&cmdCancel, "cmdCancel", "Cancel", QDialogButtonBox::RejectRole}});
   cmdPenalties->setEnabled(false);
 
   WireDialog();
@@ -72,7 +67,6 @@ void frmKOScore::Form_Load() {
   MainWindowLink& main = MainWindow();
   loading_ = true;
   if (frmKOGameFacts::IsLoaded()) frmKOGameFacts::Get().hide();
-  MeasureFrames();
 
   GameID = main.KOGameID(main.ShownKOIndex()).ToString();
   setWindowTitle(KOGameCaption(main.ShownKOIndex()));
@@ -241,6 +235,11 @@ bool frmKOScore::RefuseSave() const {
   if (entry::RefuseMinutes(home_, away_)) return true;
   if (txtHomePenalties->HoldsText() != txtAwayPenalties->HoldsText()) {
     MsgBox(QStringLiteral("Must enter penalties scored for both teams or neither"), msgbox::Critical);
+    return true;
+  }
+  if (LevelScores() && txtHomePenalties->Number() != txtAwayPenalties->Number() &&
+      !entry::ShootoutCanEnd(txtHomePenalties->Number(), txtAwayPenalties->Number())) {
+    MsgBox(entry::kShootoutGoesOn, msgbox::Critical);
     return true;
   }
   const int home_extra = ExtraTimeGoals(home_);

@@ -3,6 +3,9 @@
 #include <tuple>
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,38 +24,46 @@ constexpr int kLotLength = 2;
 constexpr int kLotLimit = 10;
 // The arrows cover 0 to 4, one step per team; 0 is an empty lot.
 constexpr int kSpinTop = 4;
+// The starting width, as designed.
+constexpr int kDesignWidth = 300;
 
 }  // namespace
 
 frmLots::frmLots() {
   setObjectName(QStringLiteral("frmLots"));
-  setFixedSize(300, 4 * 30 + 52);
+  auto* grid = new QGridLayout;
   for (int i = 0; i < kTeams; ++i) {
     const QString suffix = QLatin1Char('_') + QString::number(i);
-    const int top = 10 + i * 30;
     lblTeam[i] = new QLabel(this);
     lblTeam[i]->setObjectName(QStringLiteral("lblTeam") + suffix);
-    lblTeam[i]->setGeometry(10, top, 180, 23);
     txtLot[i] = new entry::DigitBox(kLotLength, kLotLimit, this);
     txtLot[i]->setObjectName(QStringLiteral("txtLot") + suffix);
-    txtLot[i]->setGeometry(200, top, 36, 23);
     vscLot[i] = new entry::SpinControl(this);
     vscLot[i]->setObjectName(QStringLiteral("vscLot") + suffix);
     vscLot[i]->setRange(-kSpinTop, 0);
-    vscLot[i]->setGeometry(236, top, 16, 23);
+    lblTeam[i]->setBuddy(txtLot[i]);
+    grid->addWidget(lblTeam[i], i, 0);
+    // The arrows stand against their box.
+    auto* lot = new QHBoxLayout;
+    lot->setSpacing(0);
+    lot->addWidget(txtLot[i]);
+    lot->addWidget(vscLot[i]);
+    grid->addLayout(lot, i, 1);
     const auto index = static_cast<int16_t>(i);
     connect(txtLot[i], &QLineEdit::textChanged, this, [this, index] { RunHandler([&] { txtLot_Change(index); }); });
     connect(vscLot[i], &QScrollBar::valueChanged, this, [this, index] { RunHandler([&] { vscLot_Change(index); }); });
   }
-  int x = 300 - 3 * 81 - 4;
+  grid->setColumnStretch(0, 1);
   for (auto [button, name, caption] : {std::tuple{&cmdOK, "cmdOK", "OK"}, std::tuple{&cmdClear, "cmdClear", "Clear"},
                                        std::tuple{&cmdCancel, "cmdCancel", "Cancel"}}) {
-    *button = new QPushButton(QLatin1String(caption), this);
+    *button = new QPushButton(QLatin1String(caption));
     (*button)->setObjectName(QLatin1String(name));
-    (*button)->setGeometry(x, 4 * 30 + 18, 75, 25);
-    x += 81;
   }
-  cmdOK->setDefault(true);
+  entry::LayOutSmallDialog(*this, grid,
+                           {{cmdOK, QDialogButtonBox::AcceptRole},
+                            {cmdClear, QDialogButtonBox::ResetRole},
+                            {cmdCancel, QDialogButtonBox::RejectRole}},
+                           kDesignWidth);
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmLots::cmdOK_Click));
   connect(cmdClear, &QPushButton::clicked, this, Handler(this, &frmLots::cmdClear_Click));
   connect(cmdCancel, &QPushButton::clicked, this, Handler(this, &frmLots::cmdCancel_Click));

@@ -3,27 +3,35 @@
 #include <utility>
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/entry/entry_kit.h"
 #include "app/kit/handler_guard.h"
 
 namespace pitchlog {
 
+namespace {
+
+// The starting width, as designed.
+constexpr int kDesignWidth = 300;
+
+}  // namespace
+
 frmNewPlayer::frmNewPlayer() {
   setObjectName(QStringLiteral("frmNewPlayer"));
-  setFixedSize(300, 80);
   auto* name_label = new QLabel(QStringLiteral("Name"), this);
-  name_label->setGeometry(10, 12, 60, 21);
   txtName = new QLineEdit(this);
   txtName->setObjectName(QStringLiteral("txtName"));
-  txtName->setGeometry(75, 12, 215, 23);
   name_label->setBuddy(txtName);
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setGeometry(215, 46, 75, 25);
-  cmdOK->setDefault(true);
+  auto* form = new QFormLayout;
+  form->addRow(name_label, txtName);
+  entry::LayOutSmallDialog(*this, form, {{cmdOK, QDialogButtonBox::AcceptRole}}, kDesignWidth);
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmNewPlayer::cmdOK_Click));
 }
 

@@ -1,12 +1,15 @@
 #include "app/entry/frm_penalties.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
 #include "app/entry/frm_ko_game_facts.h"
@@ -26,17 +29,13 @@ using entry::DigitBox;
 using entry::GoalColumn;
 using entry::ScoreSide;
 
-const entry::GoalRowLayout kKickRows{{GoalColumn::Taker, GoalColumn::Scored}, 0, "Penalties", 25};
+const entry::GoalRowLayout kKickRows{{GoalColumn::Taker, GoalColumn::Scored}, 0, "Penalties"};
 
-// Pixels at design.
-constexpr int kTopHeight = 26;
-constexpr int kButtonFrameTop = 104;
-constexpr int kDesignHeight = kButtonFrameTop + 33 + 5;
-
+// Bold, and at least as large as designed; never smaller than the user's own font.
 void Embolden(QWidget* widget, double points) {
   QFont font = widget->font();
   font.setBold(true);
-  font.setPointSizeF(points);
+  font.setPointSizeF(std::max(points, font.pointSizeF()));
   widget->setFont(font);
 }
 
@@ -44,15 +43,12 @@ void Embolden(QWidget* widget, double points) {
 
 frmPenalties::frmPenalties() : ScoreDialog(kKickRows) {
   setObjectName(QStringLiteral("frmPenalties"));
-  setFixedSize(kWidth, kDesignHeight);
-
   lblHomeScored = Named(new QLabel(QStringLiteral("0"), this), "lblHomeScored");
   lblAwayScored = Named(new QLabel(QStringLiteral("0"), this), "lblAwayScored");
   lblHomeTeam->setText(QStringLiteral("Home Team"));
   lblAwayTeam->setText(QStringLiteral("Away Team"));
-  PlaceTopLine(kTopHeight, {{lblHomeTeam, 8, 190}, {txtHomeScore, 204, 36}, {vscHomeScore, 240, 16},
-                            {lblHomeScored, 262, 36}, {lblVS, 300, 35}, {lblAwayScored, 337, 36},
-                            {vscAwayScore, 379, 16}, {txtAwayScore, 395, 36}, {lblAwayTeam, 437, 190}});
+  LayTopLine({lblHomeTeam, txtHomeScore, vscHomeScore, lblHomeScored, lblVS, lblAwayScored, vscAwayScore,
+              txtAwayScore, lblAwayTeam});
   for (QLabel* label : {lblHomeScored, lblAwayScored}) {
     Embolden(label, 13.5);
     label->setAlignment(Qt::AlignCenter);
@@ -63,12 +59,13 @@ frmPenalties::frmPenalties() : ScoreDialog(kKickRows) {
     box->setAlignment(Qt::AlignCenter);
   }
 
-  PlaceFrames();
   GoalHeight = Named(new QFrame(MidFrame), "GoalHeight");
-  GoalHeight->setGeometry(0, 0, kMidWidth, kKickRows.row_pitch);
+  MidFrame->layout()->addWidget(GoalHeight);
 
-  MakeButtonStrip(kButtonFrameTop, {{&cmdClear, "cmdClear", "Clear"}, {&cmdOK, "cmdOK", "OK"},
-                                    {&cmdApply, "cmdApply", "Apply"}, {&cmdCancel, "cmdCancel", "Cancel"}});
+  MakeButtonStrip({{&cmdClear, "cmdClear", "Clear", QDialogButtonBox::ResetRole},
+                   {&cmdOK, "cmdOK", "OK", QDialogButtonBox::AcceptRole},
+                   {&cmdApply, "cmdApply", "Apply", QDialogButtonBox::ApplyRole},
+                   {&cmdCancel, "cmdCancel", "Cancel", QDialogButtonBox::RejectRole}});
   QFont bold = chkResult->font();
   bold.setBold(true);
   chkResult->setFont(bold);
@@ -80,7 +77,6 @@ void frmPenalties::Form_Load() {
   loading_ = true;
   const frmKOScore* score = frmKOScore::IsLoaded() ? &frmKOScore::Get() : nullptr;
   if (frmKOScore::IsLoaded()) frmKOScore::Get().hide();
-  MeasureFrames();
 
   if (score) {
     GameID = score->GameID;
@@ -92,9 +88,9 @@ void frmPenalties::Form_Load() {
     side->score->setText(ToQ(engine.Results(GameID, "pentakenf", side->team_id).ToString()));
   for (ScoreSide* side : {&home_, &away_})
     Scored(*side)->setText(ToQ(engine.Results(GameID, "penscoredf", side->team_id).ToString()));
-  // A side without a stored count shows 0 kicks; that is no change, so Apply stays off and an
-  // untouched dialog stores nothing.
-  ShowZeroScores();
+  // A side without a stored count shows 0 kicks, to be stored with Apply; not over shoot-out
+  // figures typed in the score dialog, which an untouched dialog would wipe.
+  const bool unstored = ShowZeroScores();
   if (engine.Result(GameID)) chkResult->setChecked(true);
   for (ScoreSide* side : {&home_, &away_}) {
     side->spin->SetValue(side->score->Number());
@@ -107,7 +103,9 @@ void frmPenalties::Form_Load() {
   if (!engine.GameHasPenalties(GameID))
     for (ScoreSide* side : {&home_, &away_})
       Scored(*side)->setText(QString::number(StoredNumber(engine.Results(GameID, "penscoredf", side->team_id))));
-  cmdApply->setEnabled(false);
+  cmdApply->setEnabled(unstored && StoredNumber(engine.Results(GameID, "penscoredf", home_.team_id)) +
+                                          StoredNumber(engine.Results(GameID, "penscoredf", away_.team_id)) ==
+                                      0);
   ApplyResultFrameRule();
   loading_ = false;
 }
@@ -201,14 +199,19 @@ std::vector<bool> frmPenalties::Kicks(const ScoreSide& side) const {
 
 // OK and Apply alike: a save of one side's kicks would store a decided game without a winner.
 bool frmPenalties::RefuseKicks() const {
+  const std::vector<bool> home = Kicks(home_), away = Kicks(away_);
+  // Kicks that part the teams name a winner; the figures of the labels alone do not.
+  const bool parted = std::count(home.begin(), home.end(), true) != std::count(away.begin(), away.end(), true);
   QString refusal;
   if (txtHomeScore->HoldsText() != txtAwayScore->HoldsText())
     refusal = QStringLiteral("Must enter penalties taken for both teams or neither");
   else if (std::abs(txtHomeScore->Number() - txtAwayScore->Number()) >= 2)
     refusal = QStringLiteral("Both teams must take the same number of penalties, or a difference of one");
-  else if (entry::KickedAfterTheEnd(Kicks(home_), Kicks(away_)))
+  else if (entry::KickedAfterTheEnd(home, away))
     refusal = QStringLiteral("A shoot-out ends as soon as one team can no longer catch up: no more penalties "
                              "are taken after that\n\nPlease check the penalties taken and those scored");
+  else if (parted && !entry::ShootoutFinished(home, away))
+    refusal = entry::kShootoutGoesOn;
   if (refusal.isEmpty()) return false;
   MsgBox(refusal, msgbox::Critical);
   return true;

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -11,71 +12,71 @@ namespace pitchlog::entry {
 
 namespace {
 
-constexpr int kLeft = 8;
-constexpr int kGap = 8;
+// A scorer list is as wide as this many characters of a name, whatever names it holds.
+constexpr int kNameChars = 20;
 
 struct ColumnLook {
   const char* heading;
   const char* name;  // the name part: lblHomeOG, chkHomeOG_N
-  int width;
-  int heading_width;
-  int inset;  // of the control below its heading
 };
 
 ColumnLook Look(GoalColumn column) {
   switch (column) {
-    case GoalColumn::OG: return {"OG", "OG", 17, 30, 0};
-    case GoalColumn::Player: return {"Player", "Player", 180, 180, 0};
-    case GoalColumn::Pen: return {"Pen", "Pen", 17, 30, 0};
-    case GoalColumn::Mins: return {"Mins", "Mins", 36, 36, 0};
-    case GoalColumn::Taker: return {"Player", "Player", 200, 200, 0};
-    case GoalColumn::Scored: return {"Scored", "Pen", 17, 60, 14};
+    case GoalColumn::OG: return {"OG", "OG"};
+    case GoalColumn::Player: return {"Player", "Player"};
+    case GoalColumn::Pen: return {"Pen", "Pen"};
+    case GoalColumn::Mins: return {"Mins", "Mins"};
+    case GoalColumn::Taker: return {"Player", "Player"};
+    case GoalColumn::Scored: return {"Scored", "Pen"};
   }
-  return {"", "", 0, 0, 0};
+  return {"", ""};
+}
+
+bool IsMark(GoalColumn column) {
+  return column == GoalColumn::OG || column == GoalColumn::Pen || column == GoalColumn::Scored;
 }
 
 bool Has(const GoalRowLayout& layout, GoalColumn column) {
   return std::find(layout.columns.begin(), layout.columns.end(), column) != layout.columns.end();
 }
 
-int ColumnLeft(const GoalRowLayout& layout, GoalColumn column) {
-  int x = kLeft;
-  for (GoalColumn c : layout.columns) {
-    if (c == column) return x;
-    x += Look(c).width + kGap;
-  }
-  return x;
+int ColumnOf(const GoalRowLayout& layout, GoalColumn column) {
+  return static_cast<int>(std::find(layout.columns.begin(), layout.columns.end(), column) - layout.columns.begin());
 }
 
 }  // namespace
 
 GoalRowPanel::GoalRowPanel(QWidget* parent, const QString& side, const GoalRowLayout& layout)
-    : side_(side), layout_(layout), frame_(new QGroupBox(QLatin1String(layout.caption), parent)) {
+    : side_(side), layout_(layout), frame_(new QGroupBox(QLatin1String(layout.caption), parent)),
+      grid_(new QGridLayout(frame_)) {
   frame_->setObjectName(side + QStringLiteral("GoalFrame"));
-  frame_->resize(kFrameWidth, kOneRowHeight);
+  grid_->setVerticalSpacing(3);
   for (GoalColumn column : layout_.columns) {
     const ColumnLook look = Look(column);
     auto* heading = new QLabel(QLatin1String(look.heading), frame_);
     heading->setObjectName(QStringLiteral("lbl") + side_ + QLatin1String(look.name));
-    heading->setGeometry(ColumnLeft(layout_, column), kHeadingTop, look.heading_width, 16);
+    const int at = ColumnOf(layout_, column);
+    grid_->addWidget(heading, 0, at, IsMark(column) ? Qt::AlignHCenter : Qt::Alignment());
+    // The scorer takes the room the window gives the frame.
+    if (column == GoalColumn::Player || column == GoalColumn::Taker) grid_->setColumnStretch(at, 1);
   }
   MakeRow();
 }
 
 void GoalRowPanel::MakeRow() {
   const int k = Rows();
-  const int top = kRow0Top + k * layout_.row_pitch;
   const QString suffix = QLatin1Char('_') + QString::number(k);
   auto place = [&](auto* w, GoalColumn column, const char* prefix) {
-    const ColumnLook look = Look(column);
-    w->setObjectName(QLatin1String(prefix) + side_ + QLatin1String(look.name) + suffix);
-    w->setGeometry(ColumnLeft(layout_, column) + look.inset, top, look.width, kRowHeight);
+    w->setObjectName(QLatin1String(prefix) + side_ + QLatin1String(Look(column).name) + suffix);
+    grid_->addWidget(w, k + 1, ColumnOf(layout_, column), IsMark(column) ? Qt::AlignHCenter : Qt::Alignment());
     return w;
   };
   Row row;
   if (Has(layout_, GoalColumn::OG)) row.og = place(new QCheckBox(frame_), GoalColumn::OG, "chk");
   const GoalColumn player = Has(layout_, GoalColumn::Taker) ? GoalColumn::Taker : GoalColumn::Player;
   row.player = place(new QComboBox(frame_), player, "cbo");
+  row.player->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  row.player->setMinimumContentsLength(kNameChars);
   const GoalColumn pen = Has(layout_, GoalColumn::Scored) ? GoalColumn::Scored : GoalColumn::Pen;
   row.pen = place(new QCheckBox(frame_), pen, "chk");
   if (Has(layout_, GoalColumn::Mins))
@@ -92,14 +93,13 @@ void GoalRowPanel::ShowRows(int n, const std::function<void(int)>& new_row) {
   }
   for (int i = 0; i < n; ++i)
     for (QWidget* w : Widgets(i)) w->show();
+  frame_->setVisible(n > 0);
 }
 
 std::vector<QWidget*> GoalRowPanel::TabOrder() const {
   std::vector<QWidget*> order;
   for (int i = 0; i < Rows(); ++i) {
-    std::vector<QWidget*> row = Widgets(i);
-    // Widgets gives the design's column order; the screen's is the layout's.
-    std::sort(row.begin(), row.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    const std::vector<QWidget*> row = Widgets(i);
     order.insert(order.end(), row.begin(), row.end());
   }
   return order;

@@ -4,14 +4,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include "app/entry/scorer_rows.h"
 #include "app/kit/msg_box.h"
@@ -23,8 +27,35 @@ namespace pitchlog::entry {
 
 namespace {
 
-constexpr int kTop = 6;
-constexpr int kLeft = 8;
+// The rows' area asks for all its rows, so that the window grows with them; it may be as low as
+// the headings and one row, and scrolls then.
+class RowsArea : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+
+  // The room for the scroll bar once the rows are cut.
+  void SetCut(bool cut) {
+    if (cut == cut_) return;
+    cut_ = cut;
+    updateGeometry();
+  }
+
+  QSize sizeHint() const override { return Room(widget()->sizeHint()); }
+  QSize minimumSizeHint() const override {
+    const QSize rows = widget()->minimumSizeHint();
+    const int one_row = 4 * fontMetrics().height();
+    return Room(QSize(rows.width(), std::min(rows.height(), one_row)));
+  }
+
+ private:
+  QSize Room(QSize rows) const {
+    const int frame = 2 * frameWidth();
+    const int bar = cut_ ? verticalScrollBar()->sizeHint().width() : 0;
+    return {rows.width() + frame + bar, rows.height() + frame};
+  }
+
+  bool cut_ = false;
+};
 
 }  // namespace
 
@@ -44,87 +75,98 @@ ScoreDialog::ScoreDialog(const GoalRowLayout& rows)
   lblAwayTeam = Named(away_.team, "lblAwayTeam");
   HomeGoalFrame = home_.rows.Frame();
   AwayGoalFrame = away_.rows.Frame();
-}
 
-void ScoreDialog::PlaceTopLine(int height, std::initializer_list<Place> places) {
-  for (const Place& place : places) {
-    place.widget->setGeometry(place.x, kTop, place.width, height);
-    if (!qobject_cast<QLabel*>(place.widget)) top_tab_.push_back(place.widget);
-  }
-}
-
-void ScoreDialog::PlaceFrames() {
-  GoalArea = Named(new QScrollArea(this), "GoalArea");
+  GoalArea = Named(new RowsArea(this), "GoalArea");
   GoalArea->setFrameShape(QFrame::NoFrame);
   GoalArea->setFocusPolicy(Qt::NoFocus);  // Tab goes from row to row, the area follows
   GoalArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  GoalArea->setGeometry(0, kFramesTop, kWidth, GoalRowPanel::kOneRowHeight);
-  auto* rows = new QWidget;
-  rows->resize(kWidth, GoalRowPanel::kOneRowHeight);
-  GoalArea->setWidget(rows);
-  for (QWidget* frame : {static_cast<QWidget*>(HomeGoalFrame), static_cast<QWidget*>(AwayGoalFrame)})
-    frame->setParent(rows);
-  HomeGoalFrame->move(kLeft, 0);
-  MidFrame = Named(new QFrame(rows), "MidFrame");
-  MidFrame->setGeometry(kLeft + GoalRowPanel::kFrameWidth, 0, kMidWidth, GoalRowPanel::kOneRowHeight);
-  AwayGoalFrame->move(kLeft + GoalRowPanel::kFrameWidth + kMidWidth, 0);
+  GoalArea->setWidgetResizable(true);
+  auto* sheet = new QWidget;
+  MidFrame = Named(new QFrame(sheet), "MidFrame");
+  auto* mid = new QVBoxLayout(MidFrame);
+  const int gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+  mid->setContentsMargins(gap, 0, gap, 0);
+  auto* frames = new QHBoxLayout(sheet);
+  frames->setContentsMargins(0, 0, 0, 0);
+  frames->setSpacing(0);
+  frames->addWidget(HomeGoalFrame, 1, Qt::AlignTop);
+  frames->addWidget(MidFrame);
+  frames->addWidget(AwayGoalFrame, 1, Qt::AlignTop);
+  GoalArea->setWidget(sheet);
 }
 
-void ScoreDialog::UncutRows() {
-  if (cut_ == 0) return;
-  setFixedSize(kWidth, height() + cut_);
-  ButtonFrame->move(ButtonFrame->x(), ButtonFrame->y() + cut_);
-  cut_ = 0;
-}
-
-void ScoreDialog::CutRowsToRoom() {
-  const int rows = std::max(ButtonFrame->y() - button_offset_, 0);
-  GoalArea->widget()->resize(kWidth, std::max(rows, 1));
-  cut_for_ = ClientRoom(*this);
-  const int over = cut_for_.height() > 0 ? height() - cut_for_.height() : 0;
-  // At least one row stays in sight, however small the screen.
-  cut_ = std::clamp(over, 0, std::max(rows - GoalRowPanel::kOneRowHeight, 0));
-  const int bar = cut_ > 0 ? GoalArea->verticalScrollBar()->sizeHint().width() : 0;
-  GoalArea->setGeometry(0, kFramesTop, kWidth + bar, std::max(rows - cut_, 0));
-  if (cut_ > 0) {
-    setFixedSize(kWidth + bar, height() - cut_);
-    ButtonFrame->move(ButtonFrame->x(), ButtonFrame->y() - cut_);
-  } else if (width() != kWidth) {
-    setFixedSize(kWidth, height());
+void ScoreDialog::LayTopLine(std::initializer_list<QWidget*> widgets) {
+  top_line_ = new QHBoxLayout;
+  for (QWidget* widget : widgets) {
+    const bool team = widget == lblHomeTeam || widget == lblAwayTeam;
+    top_line_->addWidget(widget, team ? 1 : 0);
+    if (!qobject_cast<QLabel*>(widget)) top_tab_.push_back(widget);
   }
-  ButtonFrame->resize(width(), ButtonFrame->height());
+}
+
+void ScoreDialog::FitToRows() {
+  const bool home = !HomeGoalFrame->isHidden();
+  const bool away = !AwayGoalFrame->isHidden();
+  MidFrame->setVisible(home || away);
+  GoalArea->setVisible(home || away);
+  auto* area = static_cast<RowsArea*>(GoalArea);
+  area->SetCut(false);
+  // The area asks its rows afresh: the window's layout keeps what it asked before.
+  area->updateGeometry();
+  layout()->activate();
+  QSize wanted = sizeHint();
+  fitted_for_ = ClientRoom(*this);
+  if (fitted_for_.height() > 0 && wanted.height() > fitted_for_.height()) {
+    area->SetCut(true);
+    layout()->activate();
+    wanted = QSize(sizeHint().width(), fitted_for_.height());
+  }
+  resize(wanted.expandedTo(minimumSizeHint()).expandedTo(QSize(width(), 0)));
+  KeepInFreeArea(*this);
 }
 
 bool ScoreDialog::event(QEvent* event) {
   const bool handled = QDialog::event(event);
   const QEvent::Type type = event->type();
   // The type first: children made while the members are still being made send events too.
-  if ((type == QEvent::Show || type == QEvent::Move || type == FramePlacedEvent()) && !fitting_ && base_height_ > 0 &&
-      ClientRoom(*this) != cut_for_) {
+  if ((type == QEvent::Show || type == QEvent::Move || type == FramePlacedEvent()) && !fitting_ && buttons_ &&
+      ClientRoom(*this) != fitted_for_) {
     const QScopedValueRollback<bool> fitting(fitting_, true);
-    UncutRows();
-    CutRowsToRoom();
+    FitToRows();
   }
   return handled;
 }
 
-void ScoreDialog::MakeButtonStrip(int top, std::initializer_list<StripButton> buttons) {
+void ScoreDialog::MakeButtonStrip(std::initializer_list<StripButton> buttons) {
   ButtonFrame = Named(new QFrame(this), "ButtonFrame");
-  ButtonFrame->setGeometry(0, top, kWidth, kButtonFrameHeight);
   ResultFrame = Named(new QFrame(ButtonFrame), "ResultFrame");
-  ResultFrame->setGeometry(8, 2, 100, 29);
   chkResult = Named(new QCheckBox(QStringLiteral("Result"), ResultFrame), "chkResult");
-  chkResult->setGeometry(4, 4, 90, 21);
-  strip_tab_ = {chkResult};
-  int x = kWidth - static_cast<int>(buttons.size()) * 81 - 2;
+  auto* result = new QHBoxLayout(ResultFrame);
+  result->setContentsMargins(0, 0, 0, 0);
+  result->addWidget(chkResult);
+  buttons_ = new QDialogButtonBox(ButtonFrame);
   for (const StripButton& b : buttons) {
-    *b.button = Named(new QPushButton(QLatin1String(b.caption), ButtonFrame), b.name);
-    (*b.button)->setGeometry(x, 4, 75, 25);
-    strip_tab_.push_back(*b.button);
-    x += 81;
+    *b.button = Named(new QPushButton(QLatin1String(b.caption)), b.name);
+    buttons_->addButton(*b.button, static_cast<QDialogButtonBox::ButtonRole>(b.role));
   }
+  auto* strip = new QHBoxLayout(ButtonFrame);
+  strip->setContentsMargins(0, 0, 0, 0);
+  strip->addWidget(ResultFrame);
+  strip->addStretch();
+  strip->addWidget(buttons_);
+  // Tab takes the buttons as the box shows them.
+  strip_tab_ = {chkResult};
+  for (int i = 0; i < buttons_->layout()->count(); ++i)
+    if (auto* button = qobject_cast<QPushButton*>(buttons_->layout()->itemAt(i)->widget()))
+      strip_tab_.push_back(button);
   cmdOK->setDefault(true);
   cmdApply->setEnabled(false);
+
+  auto* window = new QVBoxLayout(this);
+  window->addLayout(top_line_);
+  window->addWidget(GoalArea, 1);
+  window->addWidget(ButtonFrame);
+  resize(kDesignWidth, sizeHint().height());
 }
 
 void ScoreDialog::WireDialog() {
@@ -154,12 +196,6 @@ void ScoreDialog::WireRow(ScoreSide& side, int row) {
   if (DigitBox* mins = side.rows.Mins(row)) connect(mins, &QLineEdit::textChanged, this, on(&ScoreDialog::MinsChange));
 }
 
-void ScoreDialog::MeasureFrames() {
-  base_height_ = height() - HomeGoalFrame->height();
-  one_row_height_ = HomeGoalFrame->height();
-  button_offset_ = ButtonFrame->y() - HomeGoalFrame->height();
-}
-
 bool ScoreDialog::ShowZeroScores() {
   bool was_empty = false;
   for (ScoreSide* side : {&home_, &away_}) {
@@ -169,13 +205,7 @@ bool ScoreDialog::ShowZeroScores() {
     }
     if (side->score->text() == QLatin1String("0")) side->rows.Frame()->hide();
   }
-  if (txtHomeScore->text() == QLatin1String("0") || txtAwayScore->text() == QLatin1String("0")) {
-    UncutRows();
-    MidFrame->hide();
-    ButtonFrame->move(ButtonFrame->x(), ButtonFrame->y() - one_row_height_);
-    SetWindowHeight(height() - one_row_height_);
-    CutRowsToRoom();
-  }
+  FitToRows();
   return was_empty;
 }
 
@@ -230,14 +260,12 @@ void ScoreDialog::SetGoals(ScoreSide& side, bool FromLoad) {
 }
 
 void ScoreDialog::ShowRows(ScoreSide& side, int n) {
-  UncutRows();
-  FitGoalFrames(side, Other(side), n, {this, MidFrame, ButtonFrame, base_height_, button_offset_});
-  CutRowsToRoom();
   side.rows.ShowRows(n, [&](int row) {
     WireRow(side, row);
     RowSquad(side, Other(side), row).Fill(side.rows.Player(row));
   });
   SetTabOrder();
+  FitToRows();
 }
 
 bool ScoreDialog::NumberAllowed(DigitBox* box, SpinControl* spin, int ask_from, const QString& question) {

@@ -1,10 +1,10 @@
 // What the three score dialogs (group score, knock-out score, shoot-out) are made of: a top line
 // with each team's name and number box (goals, or kicks taken), each side's rows (goal rows, or
 // kick rows) in a frame with the strip MidFrame between the two, and the button strip below with
-// the result flag. The rows' handlers are here, the same for every dialog: a scorer chosen, an
-// own goal or penalty clicked, a minute typed, and the refill of the lists once a player was
-// added. A dialog places its top line and says what its numbers mean. Rows too many for the
-// screen scroll between the top line and the button strip, which stay in sight.
+// the result flag, all in layouts. The rows' handlers are here, the same for every dialog: a
+// scorer chosen, an own goal or penalty clicked, a minute typed, and the refill of the lists once
+// a player was added. A dialog lays out its top line and says what its numbers mean. Rows too
+// many for the screen scroll between the top line and the button strip, which stay in sight.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +19,10 @@
 #include "app/entry/goal_rows.h"
 
 class QCheckBox;
+class QDialogButtonBox;
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -68,52 +70,45 @@ class ScoreDialog : public QDialog {
   QPushButton* cmdCancel;
 
  protected:
-  // Pixels at design.
-  static constexpr int kWidth = 635;
-  static constexpr int kFramesTop = 40;
-  static constexpr int kMidWidth = 25;
-  static constexpr int kButtonFrameHeight = 33;
+  // The starting width, as designed.
+  static constexpr int kDesignWidth = 635;
 
-  struct Place {
-    QWidget* widget;
-    int x;
-    int width;
-  };
   struct StripButton {
     QPushButton** button;
     const char* name;
     const char* caption;
+    int role;  // QDialogButtonBox::ButtonRole
   };
 
-  // Makes each side's number box, arrows, team name and row frame, and the "v" between them.
+  // Makes each side's number box, arrows, team name and row frame, the "v" between them, and
+  // the scrolling area that holds the row frames with MidFrame between them.
   explicit ScoreDialog(const GoalRowLayout& rows);
 
-  // The top line's controls, left to right, all at one top and height; Tab takes them in this order.
-  void PlaceTopLine(int height, std::initializer_list<Place> places);
-  // The two row frames side by side with MidFrame between them.
-  void PlaceFrames();
-  // The strip at top across the window: the result flag at its left, the buttons at its right.
-  void MakeButtonStrip(int top, std::initializer_list<StripButton> buttons);
+  // The top line's controls, left to right; the team names take the room left. Tab takes the
+  // controls in this order.
+  void LayTopLine(std::initializer_list<QWidget*> widgets);
+  // The strip below the rows: the result flag at its left, the buttons in a button box at its
+  // right. Lays out the window: the top line, the rows, the strip.
+  void MakeButtonStrip(std::initializer_list<StripButton> buttons);
   // Connects the boxes, arrows, result flag, the four buttons and row 0 of each side.
   void WireDialog();
 
-  // The measures at load that size the window to its rows.
-  void MeasureFrames();
-  // A side with no score shows 0; a 0 hides its frame, and with either side at 0 the window is
-  // one row frame shorter until SetGoals gives it back. True when a score was empty.
+  // A side with no score shows 0 and a 0 hides its frame. True when a score was empty.
   bool ShowZeroScores();
   // The teams of GameID, their squads, row 0's lists and the team names.
   void LoadTeams();
   // The end of a goal dialog's load: arrows and last texts to the scores, then the rows.
   void ShowLoadedGoals(bool unsaved);
 
-  // Sizes the side's rows, frames and the window to its score; FromLoad fills the rows from the
-  // stored goals.
+  // Shows the side's rows for its score and fits the window to them; FromLoad fills the rows
+  // from the stored goals.
   void SetGoals(ScoreSide& side, bool FromLoad);
-  // Shows the side's rows 0..n-1, making, wiring and filling the missing ones, and fits the frames.
+  // Shows the side's rows 0..n-1, making, wiring and filling the missing ones, and fits the window.
   void ShowRows(ScoreSide& side, int n);
   void SetTabOrder();
-  void SetWindowHeight(int height) { setFixedSize(width(), height); }
+  // The window as tall as its rows need where the screen has the room, shorter with the rows
+  // scrolling where not, and inside the free area.
+  void FitToRows();
 
   ScoreSide& Other(const ScoreSide& side) { return &side == &home_ ? away_ : home_; }
   const ScoreSide& Other(const ScoreSide& side) const { return &side == &home_ ? away_ : home_; }
@@ -146,22 +141,13 @@ class ScoreDialog : public QDialog {
 
   ScoreSide home_;
   ScoreSide away_;
-  // Layout measures at design.
-  int base_height_ = 0;
-  int one_row_height_ = 0;
-  int button_offset_ = 0;
 
  private:
   void WireRow(ScoreSide& side, int row);
-  // The rows at their full height, as the sizing of the frames left them, and the button strip
-  // below them.
-  void UncutRows();
-  // Rows taller than the screen's room for the dialog are cut to it and scroll, the strip moves
-  // up with the cut.
-  void CutRowsToRoom();
 
-  int cut_ = 0;       // pixels of rows out of sight
-  QSize cut_for_;     // the room they were cut for
+  QHBoxLayout* top_line_ = nullptr;
+  QDialogButtonBox* buttons_ = nullptr;
+  QSize fitted_for_;      // the room the window was last fitted to
   bool fitting_ = false;  // the fit resizes the dialog, which places it and asks for a fit again
 
   std::vector<QWidget*> top_tab_;

@@ -13,8 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPalette>
 #include <QString>
@@ -139,39 +137,6 @@ void FillRowFromGoal(const Side& side, int row, const std::string& game_id) {
   }
   side.rows.Pen(row)->setChecked(StoredMark(goal("pen")));
   side.rows.Mins(row)->setText(ToQ(goal("minutes").ToString()));
-}
-
-// The window around the two goal frames: its height without them, and where the button strip
-// stands below them, as measured at load.
-struct GoalFramesLayout {
-  QWidget* window;
-  QFrame* mid;
-  QFrame* buttons;
-  int base_height;
-  int button_offset;
-};
-
-// Sizes the side's frame for n goals. Both frames share the window: it is as tall as the
-// taller one needs, and with no goals on either side nothing moves.
-template <typename Side>
-void FitGoalFrames(const Side& side, const Side& other, int n, const GoalFramesLayout& layout) {
-  QGroupBox* frame = side.rows.Frame();
-  const QGroupBox* other_frame = other.rows.Frame();
-  const int needed = side.rows.Height(n);
-  frame->setVisible(n > 0);
-  frame->resize(frame->width(), needed);
-  const int tallest = std::max(needed, other_frame->height());
-  if (tallest > 0) {
-    layout.window->setFixedSize(layout.window->width(), layout.base_height + tallest);
-    layout.buttons->move(layout.buttons->x(), layout.button_offset + tallest);
-  }
-  const QString other_text = other.score->text();
-  if ((other_text.isEmpty() || other_text == QLatin1String("0")) && n == 0) {
-    layout.mid->hide();
-  } else {
-    layout.mid->resize(layout.mid->width(), std::max(frame->height(), other_frame->height()));
-    layout.mid->show();
-  }
 }
 
 template <typename Side>

@@ -108,6 +108,7 @@ class frmRallet : public QWidget, public DefaultInstance<frmRallet> {
   void Player1Bonus();
   void DspServingStatus(int playerServing);
   void GameOver();
+  void LeaveMatch();
   void ResetAfterGoal();
 
   // ---- High scores ----

@@ -250,7 +250,10 @@ void frmRallet::MainLoop() {
   ballSpeed = 1;
   pSpeed = 5;
   DoEvents();
-  if (endGame) GameOver();
+  if (endGame && !blnQuit)
+    GameOver();
+  else
+    LeaveMatch();
 }
 
 void frmRallet::MatchTurn() {

@@ -250,6 +250,17 @@ void frmRallet::GameOver() {
   if (!blnQuit) numPlayers = 0;
 }
 
+// Esc, or the window losing the keyboard, before the end: a tournament game gets back what the
+// match replaced.
+void frmRallet::LeaveMatch() {
+  if (!InResultsMode() || !gobjKelvane) return;
+  DropResult(*gobjKelvane);
+  gobjKelvane->LoadStats();
+  if (MainWindowLink* main = LoadedMainWindow())
+    main->RedrawResults(MainWindowLink::kRedrawAll, MainWindowLink::ResultsMark::FromEngine, strMatchGameID);
+  strMatchGameID.clear();
+}
+
 // After every match the schedule moves on to the next game, so that the next match in results
 // mode plays it; the heading rows between stages are passed over.
 void frmRallet::SelectNextScheduleGame() const {

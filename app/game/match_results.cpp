@@ -16,6 +16,7 @@ const kelvane::Variant kNoKicks{std::string()};
 }  // namespace
 
 void StartResult(kelvane::IPitchlog& engine, const MatchGame& game) {
+  engine.HoldResults(true);
   engine.RemoveResult(game.id);
   if (game.group)
     engine.GroupScore(game.id, 0, 0);
@@ -43,6 +44,9 @@ void RecordGoal(kelvane::IPitchlog& engine, const MatchGame& game, bool home_sco
 
 void EndResult(kelvane::IPitchlog& engine, const MatchGame& game) {
   engine.SetResult(game.id, game.group || !engine.Results(game.id, "winner").ToString().empty());
+  engine.HoldResults(false);
 }
+
+void DropResult(kelvane::IPitchlog& engine) { engine.RestoreHeldResults(); }
 
 }  // namespace pitchlog::rallet

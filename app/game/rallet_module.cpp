@@ -4,10 +4,11 @@
 
 namespace pitchlog {
 
+// A folder of the game's own among the user's data: the program's name would make it the default
+// program folder, and the file would sit among one install's files whichever install played.
 QString WindowsDirectoryPath() {
-  QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  if (!path.isEmpty() && !path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
-  return path;
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  return data.isEmpty() ? QString() : data + QStringLiteral("/pitchlog-rallet/");
 }
 
 int PlayGameSound(const QString& name) {

@@ -5,7 +5,8 @@
 
 namespace pitchlog {
 
-// The per-user data folder with a "/" at the end; "" when the system names none.
+// The game's folder among the user's data ($XDG_DATA_HOME or ~/.local/share), with a "/" at the
+// end; "" when the system names none.
 QString WindowsDirectoryPath();
 
 // The game asks for a sound by name ("SNDMISS", "SNDPADDLE", "SNDBORDER", "SNDBONUS",

@@ -79,7 +79,8 @@ QString ReplaceQuestion(kelvane::IPitchlog& engine, const MatchGame& game) {
     text += (game.group ? QStringLiteral(" Its score can change the group's places and so remove the results of ")
                         : QStringLiteral(" It removes the results of ")) +
             entry::ListedGames(games) + QLatin1Char('.');
-  return text + QStringLiteral("\n\nPlay it into the results? With No the match is played and nothing is written.");
+  return text + QStringLiteral("\n\nPlay it into the results? A match left before its end puts everything back; "
+                               "with No the match is played and nothing is written.");
 }
 
 }  // namespace pitchlog::rallet

@@ -1,5 +1,9 @@
 #include "app/kit/report_list.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QList>
@@ -43,17 +47,54 @@ QTreeWidgetItem* AddRow(QTreeWidget* list, const QStringList& cells) {
   return row;
 }
 
-void SetCells(QTreeWidgetItem* row, const QStringList& cells) {
-  const QTreeWidgetItem* header = row->treeWidget()->headerItem();
+namespace {
+
+void SetAlignedCells(QTreeWidgetItem* row, const QTreeWidgetItem* header, const QStringList& cells) {
   for (int c = 0; c < cells.size(); ++c) {
     row->setText(c, cells[c]);
     row->setTextAlignment(c, Qt::Alignment(header->textAlignment(c)));
   }
 }
 
+}  // namespace
+
+QTreeWidgetItem* NewRow(const QTreeWidget* list, const QStringList& cells) {
+  auto* row = new QTreeWidgetItem;
+  SetAlignedCells(row, list->headerItem(), cells);
+  return row;
+}
+
+void SetCells(QTreeWidgetItem* row, const QStringList& cells) {
+  SetAlignedCells(row, row->treeWidget()->headerItem(), cells);
+}
+
+namespace {
+
+// A long list's cells measured where the widest must be: the cells of the longest texts. Qt would
+// measure a thousand rows around the shown ones, which takes longer and may miss the widest.
+constexpr int kMeasuredCells = 24;
+constexpr int kLongList = 4 * kMeasuredCells;
+
+int CellsNeed(const QTreeWidget* list, int column) {
+  const auto* view = static_cast<const QAbstractItemView*>(list);
+  const int rows = list->topLevelItemCount();
+  if (rows <= kLongList) return view->sizeHintForColumn(column);
+  std::vector<std::pair<qsizetype, int>> lengths;
+  lengths.reserve(static_cast<size_t>(rows));
+  for (int i = 0; i < rows; ++i) lengths.emplace_back(list->topLevelItem(i)->text(column).size(), i);
+  const auto measured = lengths.begin() + kMeasuredCells;
+  std::partial_sort(lengths.begin(), measured, lengths.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  int widest = 0;
+  for (auto it = lengths.begin(); it != measured; ++it)
+    widest = qMax(widest, view->sizeHintForIndex(list->model()->index(it->second, column)).width());
+  return widest;
+}
+
+}  // namespace
+
 int ColumnNeeds(const QTreeWidget* list, int column) {
   const int caption = list->header()->fontMetrics().horizontalAdvance(list->headerItem()->text(column)) + kCaptionMargin;
-  return qMax(caption, static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column));
+  return qMax(caption, CellsNeed(list, column));
 }
 
 namespace {
@@ -104,17 +145,35 @@ void SpreadColumns(QTreeWidget* list) {
 }
 
 constexpr char kSpreadProperty[] = "pitchlogColumnsSpread";
+constexpr char kRestProperty[] = "pitchlogRestColumn";
 
-// Spreads a fitted list's columns again whenever the list changes size.
+// Fits a list's columns again whenever the list changes size.
 class ColumnSpreader : public QObject {
  public:
-  explicit ColumnSpreader(QTreeWidget* list) : QObject(list) { list->installEventFilter(this); }
+  explicit ColumnSpreader(QTreeWidget* list, void (*fit)(QTreeWidget*) = SpreadColumns) : QObject(list), fit_(fit) {
+    list->installEventFilter(this);
+  }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize) SpreadColumns(static_cast<QTreeWidget*>(watched));
+    if (event->type() == QEvent::Resize) fit_(static_cast<QTreeWidget*>(watched));
     return false;
   }
+
+ private:
+  void (*fit_)(QTreeWidget*);
 };
+
+void FitRest(QTreeWidget* list) {
+  const int column = list->property(kRestProperty).toInt();
+  int others = 0;
+  for (int c = 0; c < list->columnCount(); ++c) {
+    if (c == column || list->isColumnHidden(c)) continue;
+    list->setColumnWidth(c, MeasuredNeeds(list, c));
+    others += list->columnWidth(c);
+  }
+  list->setColumnWidth(column, qMax(qMax(GivenWidth(list, column), MeasuredNeeds(list, column)),
+                                    RoomForColumns(list) - others));
+}
 
 }  // namespace
 
@@ -134,13 +193,17 @@ void FitColumnsToWidth(QTreeWidget* list) {
 }
 
 void GiveRestTo(QTreeWidget* list, int column) {
-  int others = 0;
-  for (int c = 0; c < list->columnCount(); ++c) {
-    if (c == column || list->isColumnHidden(c)) continue;
-    list->setColumnWidth(c, ColumnNeeds(list, c));
-    others += list->columnWidth(c);
-  }
-  list->setColumnWidth(column, qMax(GivenWidth(list, column), RoomForColumns(list) - others));
+  for (int c = 0; c < list->columnCount(); ++c)
+    if (!list->isColumnHidden(c)) list->headerItem()->setData(c, kNeedsRole, ColumnNeeds(list, c));
+  const bool watched = list->property(kRestProperty).isValid();
+  list->setProperty(kRestProperty, column);
+  FitRest(list);
+  if (!watched) new ColumnSpreader(list, FitRest);
+}
+
+int MissingWidth(const QTreeWidget* list) {
+  const int room = list->maximumViewportSize().width() - list->verticalScrollBar()->sizeHint().width();
+  return qMax(0, list->header()->length() - room);
 }
 
 void FitHeight(QTreeWidget* list, int rows) {

@@ -24,6 +24,9 @@ struct ListColumn {
 void SetUpReportList(QTreeWidget* list, std::span<const ListColumn> columns);
 // A row of texts, one per column from the first; each cell takes its column's alignment.
 QTreeWidgetItem* AddRow(QTreeWidget* list, const QStringList& cells);
+// A row of texts aligned as `list`'s columns, in no list yet: a large list takes all its rows at
+// once (addTopLevelItems), far faster than one by one.
+QTreeWidgetItem* NewRow(const QTreeWidget* list, const QStringList& cells);
 // The same for a row already in its list.
 void SetCells(QTreeWidgetItem* row, const QStringList& cells);
 // Each shown column at its given width, or wider where its caption or a cell needs more room:
@@ -36,8 +39,12 @@ void FitColumnsToWidth(QTreeWidget* list);
 // The width a column's caption and cells need.
 int ColumnNeeds(const QTreeWidget* list, int column);
 // The columns other than `column` as wide as their captions and cells need, and `column` the
-// rest of the list's width, at least its given width: it holds the long texts.
+// rest of the list's width, at least its given width and what its texts need: it holds the long
+// texts, which the list scrolls sideways for rather than cut. Fitted again as the list changes size.
 void GiveRestTo(QTreeWidget* list, int column);
+// The width `list` lacks to show its columns without scrolling sideways, beside a vertical scroll
+// bar; a window grows by it to show them.
+int MissingWidth(const QTreeWidget* list);
 // A list just as high as its header, `rows` rows and a horizontal scroll bar.
 void FitHeight(QTreeWidget* list, int rows);
 // The fore colour of the row and of every one of its cells.

@@ -102,6 +102,10 @@ bool Placed(const QWidget& widget) {
 
 // The frame a window was last placed with.
 constexpr const char* kPlacedFrame = "pitchlogPlacedFrame";
+// A dialog centred before the window manager framed it: centred again once its frame is known.
+constexpr const char* kCentredUnframed = "pitchlogCentredUnframed";
+// Where a dialog was centred: one still there is centred again when its size changes.
+constexpr const char* kCentredAt = "pitchlogCentredAt";
 
 void Place(QWidget& window) {
   KeepInFreeArea(window);
@@ -118,6 +122,60 @@ QWidget* WidgetOf(const QWindow* handle) {
   return nullptr;
 }
 
+bool IsDialog(const QWidget& window) { return window.windowType() == Qt::Dialog; }
+
+// The window a dialog belongs to: its parent's, the one it was opened over, or the active one.
+QWidget* OwnerOf(const QWidget& dialog) {
+  if (QWidget* parent = dialog.parentWidget()) return parent->window();
+  if (const QWindow* handle = dialog.windowHandle(); handle && handle->transientParent())
+    return WidgetOf(handle->transientParent());
+  QWidget* active = QApplication::activeWindow();
+  return active && active != &dialog && active->isVisible() ? active : nullptr;
+}
+
+// Centres a dialog on the window it belongs to, or without one in the free area, inside the
+// free area. Until the window manager has framed the dialog, its frame is taken to be as thick
+// as its owner's.
+void CentreOnOwner(QWidget& dialog) {
+  QWidget* owner = OwnerOf(dialog);
+  // The window manager keeps a dialog over the window it belongs to.
+  if (QWindow* handle = dialog.windowHandle(); owner && handle && !handle->transientParent() && owner->windowHandle())
+    handle->setTransientParent(owner->windowHandle());
+  const bool framed = FrameMeasurable(dialog) && FrameExtra(dialog) != QSize(0, 0);
+  const QSize frame = dialog.size() + (framed || !owner ? FrameExtra(dialog) : FrameExtra(*owner));
+  const QRect over = owner ? FrameOf(*owner) : FreeArea(dialog);
+  const QPoint centred(over.left() + (over.width() - frame.width()) / 2,
+                       over.top() + (over.height() - frame.height()) / 2);
+  dialog.move(MovedInside(FreeArea(dialog), QRect(centred, frame)));
+  dialog.setProperty(kCentredUnframed, !framed);
+  dialog.setProperty(kCentredAt, dialog.pos());
+}
+
+bool StillCentred(const QWidget& window) {
+  const QVariant at = window.property(kCentredAt);
+  return at.isValid() && at.toPoint() == window.pos();
+}
+
+// A dialog that Qt would place itself is centred on its owner first: Qt skips a window the
+// rules moved, and it centres a dialog without a parent on the screen.
+void PlaceOnShow(QWidget& window) {
+  if (IsDialog(window) && !window.testAttribute(Qt::WA_Moved)) CentreOnOwner(window);
+  Place(window);
+}
+
+// A dialog that code made larger or smaller where it was centred stays centred; one the user
+// resizes stays where he has it.
+void PlaceOnResize(QWidget& window) {
+  CentreOnOwner(window);
+  Place(window);
+}
+
+// Once framed, a dialog centred before is centred again with its real frame.
+void PlaceFramed(QWidget& window) {
+  if (window.property(kCentredUnframed).toBool()) CentreOnOwner(window);
+  Place(window);
+}
+
 class ScreenRules : public QObject {
  public:
   using QObject::QObject;
@@ -128,18 +186,26 @@ class ScreenRules : public QObject {
       // On screen: the frame is there to measure.
       QWidget* widget = WidgetOf(static_cast<QWindow*>(watched));
       if (!widget || !Placed(*widget) || !widget->isVisible() || !FrameMeasurable(*widget)) return false;
-      if (NewFrame(*widget)) Place(*widget);
+      if (NewFrame(*widget)) PlaceFramed(*widget);
     } else if (type == QEvent::UpdateRequest && watched->isWidgetType()) {
       // Qt may learn the frame without reporting a move: checked again whenever the window paints.
       auto* widget = static_cast<QWidget*>(watched);
-      if (Placed(*widget) && widget->isVisible() && FrameMeasurable(*widget) && NewFrame(*widget)) Place(*widget);
+      if (Placed(*widget) && widget->isVisible() && FrameMeasurable(*widget) && NewFrame(*widget))
+        PlaceFramed(*widget);
     } else if ((type == QEvent::Show || type == QEvent::Resize || type == QEvent::Move) && watched->isWidgetType()) {
       auto* widget = static_cast<QWidget*>(watched);
       if (Placed(*widget) && (type == QEvent::Show || widget->isVisible())) {
         // The window manager frames a window after it is shown, and may frame it anew when it
         // is shown again: a frame other than the one placed with is placed again. Otherwise a
         // window the user may resize or move is his; only code resizes one of fixed size.
-        if (type == QEvent::Show || NewFrame(*widget) || (type == QEvent::Resize && FixedSize(*widget))) Place(*widget);
+        if (type == QEvent::Show)
+          PlaceOnShow(*widget);
+        else if (NewFrame(*widget))
+          PlaceFramed(*widget);
+        else if (type == QEvent::Resize && !event->spontaneous() && StillCentred(*widget))
+          PlaceOnResize(*widget);
+        else if (type == QEvent::Resize && FixedSize(*widget))
+          Place(*widget);
       }
     }
     return QObject::eventFilter(watched, event);

@@ -1,6 +1,7 @@
 #include "app/shell/frm_about.h"
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFont>
 #include <QGridLayout>
@@ -101,19 +102,17 @@ frmAbout::frmAbout() {
   heading->addWidget(lblTitle);
   heading->addWidget(lblVersion);
   heading->addStretch();
-  auto* buttons = new QVBoxLayout;
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdSysInfo);
-  buttons->addStretch();
+  auto* buttons = new QDialogButtonBox(Qt::Vertical);
+  buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
+  buttons->addButton(cmdSysInfo, QDialogButtonBox::ActionRole);
   auto* layout = new QGridLayout(this);
   layout->addWidget(imgLogo, 0, 0, Qt::AlignTop);
   layout->addLayout(heading, 0, 1);
   layout->addWidget(fraAbout, 1, 0, 1, 3);
   layout->addWidget(lblNotice, 2, 0, 1, 2);
-  layout->addLayout(buttons, 2, 2);
+  layout->addWidget(buttons, 2, 2, Qt::AlignTop);
   layout->setColumnStretch(1, 1);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  lblNotice->setMinimumWidth(360);
 
   connect(cmdDeveloperContact, &QPushButton::clicked, this, Handler(this, &frmAbout::cmdDeveloperContact_Click));
   connect(cmdIllustratorContact, &QPushButton::clicked, this, Handler(this, &frmAbout::cmdIllustratorContact_Click));

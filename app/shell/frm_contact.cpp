@@ -1,6 +1,7 @@
 #include "app/shell/frm_contact.h"
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
@@ -39,7 +40,9 @@ frmContact::frmContact() {
   layout->addWidget(lblEmail, 3, 2);
   layout->addWidget(Named(new QLabel(tr("URL"), this), "lblURLCaption"), 4, 1);
   layout->addWidget(lblURL, 4, 2);
-  layout->addWidget(cmdOK, 5, 2, Qt::AlignRight);
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
+  layout->addWidget(buttons, 5, 1, 1, 2);
   layout->setColumnStretch(2, 1);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 

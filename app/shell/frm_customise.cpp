@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "app/kit/msg_box.h"
 #include "app/kit/named_widget.h"
@@ -40,6 +42,9 @@ constexpr ListColumn kColumns[] = {
 
 const QString kSortMark = QStringLiteral("* ");
 
+// The dialog's size as designed, for a desktop font of 8 points.
+constexpr QSize kDesignedSize(441, 400);
+
 // Only the heading can be edited in place.
 class HeadingOnly : public QStyledItemDelegate {
  public:
@@ -72,21 +77,24 @@ QTreeWidget& StatsList() { return *frmMain::Get().statsView->lvwStats; }
 frmCustomise::frmCustomise() {
   setObjectName(QStringLiteral("frmCustomise"));
   setWindowTitle(QStringLiteral("Customise Stats"));
-  setFixedSize(Pixels(6615), Pixels(6000));
 
-  lvwColumns = Named(new QTreeWidget(this), "lvwColumns");
+  lvwColumns = Named(new QTreeWidget, "lvwColumns");
   SetUpReportList(lvwColumns, kColumns);
-  lvwColumns->setGeometry(0, 0, Pixels(6615), Pixels(5415));
   lvwColumns->setItemDelegate(new HeadingOnly(lvwColumns));
   lvwColumns->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                               QAbstractItemView::EditKeyPressed);
   lvwColumns->setSelectionMode(QAbstractItemView::SingleSelection);
 
   // OK is the default button and, through reject(), the cancel button too.
-  cmkOK = Named(new QPushButton(QStringLiteral("OK"), this), "cmkOK");
-  cmkOK->setGeometry(Pixels(5760), Pixels(5520), Pixels(735), Pixels(375));
+  cmkOK = Named(new QPushButton(QStringLiteral("OK")), "cmkOK");
   cmkOK->setDefault(true);
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(cmkOK, QDialogButtonBox::AcceptRole);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lvwColumns, 1);
+  layout->addWidget(buttons);
   setTabOrder(lvwColumns, cmkOK);
+  resize(kDesignedSize);
 
   connect(cmkOK, &QPushButton::clicked, this, Handler(this, &frmCustomise::cmkOK_Click));
   connect(lvwColumns, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row, int column) {
@@ -126,6 +134,10 @@ void frmCustomise::Form_Load() {
     lvwColumns->topLevelItem(r)->setText(kPositionColumn, QStringLiteral("%1").arg(r + 1, 3, 10, QLatin1Char('0')));
   // The descriptions are the long texts: the room the headings and positions leave is theirs.
   GiveRestTo(lvwColumns, kDescriptionColumn);
+  // Wide enough to read every description whole, where the screen has the room: the screen
+  // rules make a window too wide for its screen narrower, and the list then scrolls sideways.
+  layout()->activate();
+  resize(width() + MissingWidth(lvwColumns), height());
 }
 
 void frmCustomise::Remember(QTreeWidgetItem* row) {

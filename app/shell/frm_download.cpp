@@ -4,11 +4,15 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabBar>
+#include <QVBoxLayout>
 
 #include "app/kit/msg_box.h"
 #include "app/kit/program.h"
@@ -51,30 +55,45 @@ QString Report(const QString& report, const QString& last) {
 frmDownload::frmDownload() {
   setObjectName(QStringLiteral("frmDownload"));
   setWindowTitle(QStringLiteral("Download"));
-  setFixedSize(400, 200);
-  lblHeading = new QLabel(this);
+  lblHeading = new QLabel;
   lblHeading->setObjectName(QStringLiteral("lblHeading"));
-  lblHeading->setGeometry(10, 10, 380, 34);
   lblHeading->setWordWrap(true);
-  auto* frame = new QGroupBox(QStringLiteral("Downloads"), this);
-  frame->setGeometry(10, 50, 380, 105);
+  auto* frame = new QGroupBox(QStringLiteral("Downloads"));
+  auto* boxes = new QGridLayout(frame);
+  // Two columns of three, in the order they are fetched.
   for (size_t i = 0; i < downloads_.size(); ++i) {
-    auto* box = new QCheckBox(QLatin1String(kDownloads[i].caption), frame);
+    auto* box = new QCheckBox(QLatin1String(kDownloads[i].caption));
     box->setObjectName(QLatin1String(kDownloads[i].check_box));
-    box->setGeometry(10 + static_cast<int>(i / 3) * 185, 22 + static_cast<int>(i % 3) * 26, 175, 21);
+    boxes->addWidget(box, static_cast<int>(i % 3), static_cast<int>(i / 3));
     downloads_[i] = box;
   }
-  const auto button = [this](const char* name, const char* caption, int left) {
-    auto* b = new QPushButton(QLatin1String(caption), this);
+  const auto button = [](const char* name, const char* caption) {
+    auto* b = new QPushButton(QLatin1String(caption));
     b->setObjectName(QLatin1String(name));
-    b->setGeometry(left, 165, 85, 25);
     return b;
   };
-  cmbAll = button("cmbAll", "Select All", 10);
-  cmdClearAll = button("cmdClearAll", "Clear All", 100);
-  cmbOK = button("cmbOK", "OK", 215);
-  cmdCancel = button("cmdCancel", "Cancel", 305);
+  cmbAll = button("cmbAll", "Select All");
+  cmdClearAll = button("cmdClearAll", "Clear All");
+  cmbOK = button("cmbOK", "OK");
+  cmdCancel = button("cmdCancel", "Cancel");
   cmbOK->setDefault(true);
+  for (QPushButton* b : {cmbAll, cmdClearAll}) b->setAutoDefault(false);
+  auto* answers = new QDialogButtonBox;
+  answers->addButton(cmbOK, QDialogButtonBox::AcceptRole);
+  answers->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(cmbAll);
+  buttons->addWidget(cmdClearAll);
+  buttons->addStretch();
+  buttons->addWidget(answers);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblHeading);
+  layout->addWidget(frame);
+  layout->addStretch();
+  layout->addLayout(buttons);
+  QWidget* const tab_order[] = {downloads_[0], downloads_[1], downloads_[2], downloads_[3], downloads_[4],
+                                downloads_[5], cmbAll,        cmdClearAll,   cmbOK,         cmdCancel};
+  for (size_t i = 1; i < std::size(tab_order); ++i) setTabOrder(tab_order[i - 1], tab_order[i]);
 
   connect(cmbAll, &QPushButton::clicked, this, [this] { SetAll(true); });
   connect(cmdClearAll, &QPushButton::clicked, this, [this] { SetAll(false); });

@@ -4,11 +4,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "app/kit/program.h"
 #include "app/kit/shell_helpers.h"
@@ -19,6 +21,7 @@ namespace {
 
 // A transfer that ends sooner never shows the window, so quick files don't make it flicker.
 constexpr qint64 kShowAfterMs = 250;
+constexpr int kBarChars = 40;
 
 class Watcher : public kelvane::net::TransferHook {
  public:
@@ -87,17 +90,22 @@ frmDownloadProgress::frmDownloadProgress() {
   setObjectName(QStringLiteral("frmDownloadProgress"));
   setWindowTitle(QStringLiteral("Downloading"));
   setWindowModality(Qt::ApplicationModal);
-  setFixedSize(320, 105);
-  lblFile = new QLabel(this);
+  lblFile = new QLabel;
   lblFile->setObjectName(QStringLiteral("lblFile"));
-  lblFile->setGeometry(10, 10, 300, 21);
-  prgDownload = new QProgressBar(this);
+  prgDownload = new QProgressBar;
   prgDownload->setObjectName(QStringLiteral("prgDownload"));
-  prgDownload->setGeometry(10, 38, 300, 21);
-  cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  cmdCancel = new QPushButton(QStringLiteral("Cancel"));
   cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  cmdCancel->setGeometry(235, 70, 75, 25);
   cmdCancel->setDefault(true);
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblFile);
+  layout->addWidget(prgDownload);
+  layout->addWidget(buttons);
+  // A longer file name widens the window; the bar keeps a width of its own to fill.
+  prgDownload->setMinimumWidth(prgDownload->fontMetrics().averageCharWidth() * kBarChars);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(cmdCancel, &QPushButton::clicked, this, Handler(this, &frmDownloadProgress::cmdCancel_Click));
 }
 

@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QVBoxLayout>
 
 #include "app/kit/msg_box.h"
 #include "app/kit/program.h"
@@ -31,28 +33,34 @@ QString PlayersRefusal() {
 frmDownloadResults::frmDownloadResults() {
   setObjectName(QStringLiteral("frmDownloadResults"));
   setWindowTitle(QStringLiteral("Download Results"));
-  setFixedSize(400, 210);
-  lblHeading = new QLabel(this);
+  lblHeading = new QLabel;
   lblHeading->setObjectName(QStringLiteral("lblHeading"));
-  lblHeading->setGeometry(10, 10, 380, 34);
   lblHeading->setWordWrap(true);
-  auto* frame = new QGroupBox(QStringLiteral("Download Players As Well?"), this);
-  frame->setGeometry(10, 50, 380, 115);
-  chkPlayers = new QCheckBox(QStringLiteral("Download Players"), frame);
+  auto* frame = new QGroupBox(QStringLiteral("Download Players As Well?"));
+  chkPlayers = new QCheckBox(QStringLiteral("Download Players"));
   chkPlayers->setObjectName(QStringLiteral("chkPlayers"));
-  chkPlayers->setGeometry(10, 22, 360, 21);
-  lblPlayers = new QLabel(frame);
+  lblPlayers = new QLabel;
   lblPlayers->setObjectName(QStringLiteral("lblPlayers"));
-  lblPlayers->setGeometry(10, 46, 360, 62);
   lblPlayers->setWordWrap(true);
   lblPlayers->installEventFilter(this);
-  cmdOk = new QPushButton(QStringLiteral("OK"), this);
+  auto* players = new QVBoxLayout(frame);
+  players->addWidget(chkPlayers);
+  players->addWidget(lblPlayers);
+  cmdOk = new QPushButton(QStringLiteral("OK"));
   cmdOk->setObjectName(QStringLiteral("cmdOk"));
-  cmdOk->setGeometry(230, 175, 75, 25);
   cmdOk->setDefault(true);
-  cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  cmdCancel = new QPushButton(QStringLiteral("Cancel"));
   cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  cmdCancel->setGeometry(315, 175, 75, 25);
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(cmdOk, QDialogButtonBox::AcceptRole);
+  buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblHeading);
+  layout->addWidget(frame);
+  layout->addStretch();
+  layout->addWidget(buttons);
+  setTabOrder(chkPlayers, cmdOk);
+  setTabOrder(cmdOk, cmdCancel);
 
   connect(cmdOk, &QPushButton::clicked, this, Handler(this, &frmDownloadResults::cmdOk_Click));
   connect(cmdCancel, &QPushButton::clicked, this, &frmDownloadResults::reject);

@@ -1,6 +1,7 @@
 #include "app/shell/frm_licence.h"
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
@@ -14,6 +15,9 @@
 
 namespace pitchlog {
 namespace {
+
+// Room for the terms without scrolling at the usual desktop fonts; the box grows with the window.
+constexpr QSize kStartingSize(480, 420);
 
 constexpr const char* kTerms =
     "ORVESSA PITCHLOG LICENCE TERMS\n"
@@ -53,7 +57,6 @@ frmLicence::frmLicence() {
   txtTerms = Named(new QPlainTextEdit(QLatin1String(kTerms), this), "txtTerms");
   txtTerms->setReadOnly(true);
   txtTerms->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  txtTerms->setMinimumSize(440, 240);
   cmdOK = Named(new QPushButton(tr("OK"), this), "cmdOK");
   cmdOK->setDefault(true);
 
@@ -62,8 +65,12 @@ frmLicence::frmLicence() {
   layout->addWidget(lblTitle, 0, 1);
   layout->addWidget(lblSubTitle, 1, 1);
   layout->addWidget(txtTerms, 2, 0, 1, 2);
-  layout->addWidget(cmdOK, 3, 1, Qt::AlignRight);
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
+  layout->addWidget(buttons, 3, 0, 1, 2);
   layout->setColumnStretch(1, 1);
+  layout->setRowStretch(2, 1);
+  resize(kStartingSize);
 
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmLicence::cmdOK_Click));
 }

@@ -175,6 +175,7 @@ class frmMain : public QMainWindow,
   void cmdChangeScore_Click();
   void cmdStadiumWebSite_Click();
   void GroupTable_Click();
+  void GroupTable_DblClick();
   void GroupTable_ColumnClick(int ColumnHeader);
   void lvwTeamPlayers_Click();
   void cmdTeamWebSite_Click();

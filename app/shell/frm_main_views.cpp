@@ -1,9 +1,12 @@
 // The main window's tournament views in their containers (the schedule list, the group frame
 // with the team panel, the bracket frame) and the handlers of their controls.
+#include <utility>
+
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -33,6 +36,19 @@ void OpenWebSite(const QString& address) {
   if (IsWebAddress(address)) ShellOpen(address.trimmed());
 }
 
+// The next view on the tabs (step 1) or the one before (-1), going round, over the tabs hidden.
+void StepView(QTabWidget& tabs, int step) {
+  const int count = tabs.count();
+  int page = tabs.currentIndex();
+  for (int pass = 1; pass < count; ++pass) {
+    page = (page + step + count) % count;
+    if (tabs.isTabVisible(page) && tabs.isTabEnabled(page)) {
+      tabs.setCurrentIndex(page);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 void frmMain::BuildTournamentViews() {
@@ -53,6 +69,8 @@ void frmMain::WireTournamentViews() {
   connect(groupsView->cmdChangeScore, &QPushButton::clicked, this, Handler(this, &frmMain::cmdChangeScore_Click));
   connect(groupsView->cmdStadiumWebSite, &QPushButton::clicked, this, Handler(this, &frmMain::cmdStadiumWebSite_Click));
   connect(groupsView->GroupTable, &QTreeWidget::itemClicked, this, Handler(this, &frmMain::GroupTable_Click));
+  // Enter on a row, as a double click: the keyboard's road to the lots.
+  connect(groupsView->GroupTable, &QTreeWidget::itemDoubleClicked, this, Handler(this, &frmMain::GroupTable_DblClick));
   // Headers count from 1.
   connect(groupsView->GroupTable->header(), &QHeaderView::sectionClicked, this,
           [this](int column) { RunHandler([&] { GroupTable_ColumnClick(column + 1); }); });
@@ -64,6 +82,13 @@ void frmMain::WireTournamentViews() {
             [this, index] { RunHandler([&] { cmdKOGameNo_Click(index); }); });
   }
   WireAnalysisView();
+  // The views' tabs take Ctrl+Tab only while they hold the focus, which at start-up nothing
+  // does: the window takes the keys for them.
+  for (const auto& [keys, step] :
+       {std::pair{Qt::CTRL | Qt::Key_Tab, 1}, std::pair{Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1}}) {
+    connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this,
+            [this, by = step] { StepView(*MainTab, by); });
+  }
 }
 
 void frmMain::ShowTeam(const std::string& TeamID) {
@@ -135,6 +160,11 @@ void frmMain::GroupTable_ColumnClick(int ColumnHeader) {
   if (ColumnHeader == group_table_column::Lot + 1) frmLots::Get().exec();
   GameFacts->hide();
   ScoreFrame->hide();
+}
+
+// Only a table that shows lots offers them.
+void frmMain::GroupTable_DblClick() {
+  if (!groupsView->GroupTable->isColumnHidden(group_table_column::Lot)) frmLots::Get().exec();
 }
 
 void frmMain::lvwTeamPlayers_Click() { teamPanel->ShowSelectedPlayer(*objKelvane); }

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -15,17 +17,18 @@ namespace pitchlog {
 frmOpenScenario::frmOpenScenario() {
   setObjectName(QStringLiteral("frmOpenScenario"));
   setWindowTitle(QStringLiteral("Open Scenario"));
-  setFixedSize(300, 80);
-  auto* name_label = new QLabel(QStringLiteral("Name"), this);
-  name_label->setGeometry(10, 12, 60, 23);
-  cboName = new QComboBox(this);
+  cboName = new QComboBox;
   cboName->setObjectName(QStringLiteral("cboName"));
-  cboName->setGeometry(75, 12, 215, 23);
-  name_label->setBuddy(cboName);
-  cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  cboName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cboName->setMinimumContentsLength(kScenarioNameChars);
+  cmdOK = new QPushButton(QStringLiteral("OK"));
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setGeometry(215, 46, 75, 25);
   cmdOK->setDefault(true);
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
+  auto* layout = new QFormLayout(this);
+  layout->addRow(QStringLiteral("Name"), cboName);
+  layout->addRow(buttons);
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmOpenScenario::cmdOK_Click));
 }
 

@@ -6,8 +6,8 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -26,19 +26,21 @@
 namespace pitchlog {
 namespace {
 
+// The characters of a time zone's name the closed box shows at least.
+constexpr int kTimeZoneChars = 40;
+
 // The help topic each control carries.
 void SetHelp(QWidget* control, int topic) { control->setProperty("HelpContextID", topic); }
 
-QComboBox* DropDownList(const char* name, int width_twips) {
+// As wide as the longest entry in the desktop's font.
+QComboBox* DropDownList(const char* name) {
   auto* box = Named(new QComboBox, name);
-  box->setMinimumWidth(Pixels(width_twips));
-  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   return box;
 }
 
-QPushButton* Button(const char* name, const char* caption, int width_twips) {
+QPushButton* Button(const char* name, const char* caption) {
   auto* button = Named(new QPushButton(QLatin1String(caption)), name);
-  button->setMinimumWidth(Pixels(width_twips));
   button->setAutoDefault(false);
   return button;
 }
@@ -67,24 +69,27 @@ frmProperties::frmProperties() {
   setWindowTitle(QStringLiteral("Options"));
 
   lblTimeZone = Named(new QLabel(QStringLiteral("Time Zone")), "lblTimeZone");
-  cboTimeZone = DropDownList("cboTimeZone", 5175);
-  // Wide enough for the longest entry in the desktop's font.
-  cboTimeZone->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  cboTimeZone = DropDownList("cboTimeZone");
+  // The zones' long names would make the dialog wider than a small screen: the box shows the
+  // start of a name, its list the whole names, and the box widens with the dialog.
+  cboTimeZone->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cboTimeZone->setMinimumContentsLength(kTimeZoneChars);
   // The figures read as offsets from UTC, which they are not: London shows as -01:00.
   lblTimeZoneNote = Named(new QLabel(QStringLiteral("Hours from the fixtures' zone, UTC+1: London (-01:00), "
                                                     "Berlin ( 00:00), Tokyo (+08:00).")),
                           "lblTimeZoneNote");
+  lblTimeZoneNote->setWordWrap(true);
   lblMyTeam = Named(new QLabel(QStringLiteral("My Team")), "lblMyTeam");
-  cboMyTeam = DropDownList("cboMyTeam", 2175);
-  cmdMyTeamColour = Button("cmdMyTeamColour", "Colour", 1095);
+  cboMyTeam = DropDownList("cboMyTeam");
+  cmdMyTeamColour = Button("cmdMyTeamColour", "Colour");
   lblMyOtherTeam = Named(new QLabel(QStringLiteral("My Other Team")), "lblMyOtherTeam");
-  cboMyOtherTeam = DropDownList("cboMyOtherTeam", 2175);
-  cmdMyOtherTeamColour = Button("cmdMyOtherTeamColour", "Colour", 1095);
-  cmdOK = Button("cmdOK", "OK", 1215);
+  cboMyOtherTeam = DropDownList("cboMyOtherTeam");
+  cmdMyOtherTeamColour = Button("cmdMyOtherTeamColour", "Colour");
+  cmdOK = Button("cmdOK", "OK");
   cmdOK->setDefault(true);
-  cmdApply = Button("cmdApply", "Apply", 1215);
+  cmdApply = Button("cmdApply", "Apply");
   cmdApply->setEnabled(false);
-  cmdCancel = Button("cmdCancel", "Cancel", 1215);
+  cmdCancel = Button("cmdCancel", "Cancel");
   const std::pair<QWidget*, int> topics[] = {{cboTimeZone, 2901},     {cboMyTeam, 2902},
                                              {cmdMyTeamColour, 2903}, {cboMyOtherTeam, 2904},
                                              {cmdMyOtherTeamColour, 2905}, {cmdCancel, 3001}};
@@ -105,14 +110,14 @@ frmProperties::frmProperties() {
   grid->addWidget(cboMyOtherTeam, 3, 1);
   grid->addWidget(cmdMyOtherTeamColour, 3, 2);
   grid->setColumnStretch(3, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  for (QPushButton* button : {cmdOK, cmdApply, cmdCancel}) buttons->addWidget(button);
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
+  buttons->addButton(cmdApply, QDialogButtonBox::ApplyRole);
+  buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
-  layout->addSpacing(Pixels(225));
-  layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addStretch();
+  layout->addWidget(buttons);
 
   // Enter reaches OK as the default button; Esc reaches Cancel through reject().
   QWidget* const tab_order[] = {cboTimeZone,          cboMyTeam, cmdMyTeamColour, cboMyOtherTeam,

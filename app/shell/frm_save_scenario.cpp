@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,9 +19,15 @@ namespace pitchlog {
 namespace {
 
 // The default set and the backup that a results download makes are never overwritten here.
+// A name is matched as the engine finds the set's file (any letter case, "ſ" as "s", accents
+// written apart), so the set the engine would write over is the one looked at.
 bool IsMainResults(const QString& name) {
-  const QString lower = name.toLower();
-  return lower == QLatin1String("results") || lower == QLatin1String("results backup");
+  const QString existing = ToQ(gobjKelvane->ResultsSetName(ToStd(name)));
+  for (const QString& set : {name, existing}) {
+    const QString folded = set.toCaseFolded();
+    if (folded == QLatin1String("results") || folded == QLatin1String("results backup")) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -27,21 +35,22 @@ bool IsMainResults(const QString& name) {
 frmSaveScenario::frmSaveScenario() {
   setObjectName(QStringLiteral("frmSaveScenario"));
   setWindowTitle(QStringLiteral("Save As Scenario"));
-  setFixedSize(300, 80);
-  auto* name_label = new QLabel(QStringLiteral("Name"), this);
-  name_label->setGeometry(10, 12, 60, 23);
-  cboName = new QComboBox(this);
+  cboName = new QComboBox;
   cboName->setObjectName(QStringLiteral("cboName"));
-  cboName->setGeometry(75, 12, 215, 23);
+  cboName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cboName->setMinimumContentsLength(kScenarioNameChars);
   cboName->setEditable(true);
   // Enter runs the default button OK; it must not add the typed text to the list.
   cboName->setInsertPolicy(QComboBox::NoInsert);
   cboName->setCompleter(nullptr);
-  name_label->setBuddy(cboName);
-  cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  cmdOK = new QPushButton(QStringLiteral("OK"));
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setGeometry(215, 46, 75, 25);
   cmdOK->setDefault(true);
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
+  auto* layout = new QFormLayout(this);
+  layout->addRow(QStringLiteral("Name"), cboName);
+  layout->addRow(buttons);
 
   connect(cboName, &QComboBox::editTextChanged, this, [this] { RunHandler([this] { cboName_Change(); }); });
   connect(cboName, &QComboBox::activated, this, [this] { RunHandler([this] { cboName_Click(); }); });

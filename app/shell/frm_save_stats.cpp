@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +11,6 @@
 #include "app/kit/msg_box.h"
 #include "app/kit/named_widget.h"
 #include "app/kit/program.h"
-#include "app/kit/report_list.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/stats_list.h"
 #include "app/shell/stats_view.h"
@@ -19,6 +19,8 @@ namespace pitchlog {
 namespace {
 
 constexpr int kNameHelpTopic = 3101;
+// The width the dialog opens with, as designed for a desktop font of 8 points.
+constexpr QSize kDesignedSize(412, 0);
 
 // The table on show, saved again under its own name in any letter case. Letter case alone is not
 // enough: two names of one lower case can still make different table ids, and the save would
@@ -39,14 +41,15 @@ frmSaveStats::frmSaveStats() {
   lblName->setBuddy(txtName);
   cmdOK = Named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
   cmdOK->setDefault(true);
-  // Laid out rather than placed: at the given twips the box and its button are too small to read.
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
   auto* grid = new QGridLayout(this);
   grid->addWidget(lblName, 0, 0, 1, 2);
   grid->addWidget(txtName, 1, 0);
-  grid->addWidget(cmdOK, 1, 1);
+  grid->addWidget(buttons, 1, 1);
   grid->setColumnStretch(0, 1);
-  setMinimumWidth(Pixels(6180));
-  setFixedHeight(sizeHint().height());
+  grid->setRowStretch(2, 1);
+  resize(sizeHint().expandedTo(kDesignedSize));
   setTabOrder(txtName, cmdOK);
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmSaveStats::cmdOK_Click));
 }

@@ -42,8 +42,6 @@ constexpr ListColumn kTableColumns[] = {
 constexpr int kLotWidth = 700;
 constexpr int kGamesPerGroup = 6;
 constexpr int kTeamsPerGroup = 4;
-// From this many scorer lines on, the box with a scroll bar takes the list.
-constexpr int kScrollingScorers = 7;
 
 // The table is ordered by ranking score, highest first; ranking scores are numbers.
 class TableRow : public QTreeWidgetItem {
@@ -56,26 +54,11 @@ class TableRow : public QTreeWidgetItem {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QPlainTextEdit* ReadOnlyBox(const char* name, QWidget* parent, bool scrolling) {
-  auto* box = Named(new QPlainTextEdit(parent), name);
-  box->setReadOnly(true);
-  // A short list too may be taller than a small screen leaves its box: it scrolls then.
-  box->setVerticalScrollBarPolicy(scrolling ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-  return box;
-}
-
-QLabel* Bold(QLabel* label) {
-  QFont font = label->font();
-  font.setBold(true);
-  label->setFont(font);
-  return label;
-}
-
 }  // namespace
 
 GroupsView::GroupsView(QFrame* group_frame, QTabBar* group_tab, QGroupBox* game_facts, QGroupBox* score_frame,
                        QGroupBox* team_frame)
-    : QObject(group_frame), game_facts_(game_facts), score_frame_(score_frame) {
+    : GameFactsPanel(game_facts, score_frame), game_facts_(game_facts), score_frame_(score_frame) {
   GroupSchedule = Named(new QTreeWidget(group_frame), "GroupSchedule");
   SetUpReportList(GroupSchedule, kScheduleColumns);
   GroupSchedule->setIconSize(QSize(16, 16));
@@ -86,8 +69,10 @@ GroupsView::GroupsView(QFrame* group_frame, QTabBar* group_tab, QGroupBox* game_
   // Hidden until lots matter; this is its width when shown.
   GroupTable->headerItem()->setData(group_table_column::Lot, Qt::UserRole, Pixels(kLotWidth));
   FitHeight(GroupTable, kTeamsPerGroup);
-  BuildGameFacts();
-  BuildScoreFrame();
+  game_facts->setTitle(QStringLiteral("Game Facts"));
+  // A group game has no shoot-out.
+  lblHomePenalties->hide();
+  lblAwayPenalties->hide();
 
   // The panels take the room the lists leave; where a small screen leaves them less than they
   // need, they scroll rather than make the window taller than the screen.
@@ -107,65 +92,6 @@ GroupsView::GroupsView(QFrame* group_frame, QTabBar* group_tab, QGroupBox* game_
   layout->addWidget(GroupSchedule);
   layout->addWidget(GroupTable);
   layout->addWidget(panel_area, 1);
-}
-
-void GroupsView::BuildGameFacts() {
-  game_facts_->setTitle(QStringLiteral("Game Facts"));
-  lblGFAGameTime = DataLabel("lblGFAGameTime");
-  lblGFAStadium = DataLabel("lblGFAStadium");
-  lblGFALocation = DataLabel("lblGFALocation");
-  lblGFACapacity = DataLabel("lblGFACapacity");
-  txtGFNarrative = ReadOnlyBox("txtGFNarrative", game_facts_, true);
-  lblGFLink = DataLabel("lblGFLink");
-  cmdGFEnterScore = Named(new QPushButton(QStringLiteral("Enter Score")), "cmdGFEnterScore");
-  cmdStadiumWebSite = Named(new QPushButton(QStringLiteral("Web Site")), "cmdStadiumWebSite");
-
-  auto* facts = new QFormLayout;
-  facts->addRow(QStringLiteral("Game Time"), lblGFAGameTime);
-  facts->addRow(QStringLiteral("Stadium"), lblGFAStadium);
-  facts->addRow(QStringLiteral("Location"), lblGFALocation);
-  facts->addRow(QStringLiteral("Capacity"), lblGFACapacity);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(lblGFLink, 1);
-  buttons->addWidget(cmdStadiumWebSite);
-  buttons->addWidget(cmdGFEnterScore);
-  auto* layout = new QVBoxLayout(game_facts_);
-  layout->addLayout(facts);
-  layout->addWidget(txtGFNarrative, 1);
-  layout->addStretch();
-  layout->addLayout(buttons);
-}
-
-void GroupsView::BuildScoreFrame() {
-  score_frame_->setTitle(QStringLiteral("Score"));
-  lblHomeTeam = Bold(DataLabel("lblHomeTeam"));
-  lblAwayTeam = Bold(DataLabel("lblAwayTeam"));
-  lblHomeScore = Bold(DataLabel("lblHomeScore"));
-  lblAwayScore = Bold(DataLabel("lblAwayScore"));
-  lblScoreVS = Bold(Named(new QLabel(QStringLiteral("v")), "lblScoreVS"));
-  txtHomeGoals = ReadOnlyBox("txtHomeGoals", score_frame_, false);
-  txtHomeGoalsSCR = ReadOnlyBox("txtHomeGoalsSCR", score_frame_, true);
-  txtAwayGoals = ReadOnlyBox("txtAwayGoals", score_frame_, false);
-  txtAwayGoalsSCR = ReadOnlyBox("txtAwayGoalsSCR", score_frame_, true);
-  cmdChangeScore = Named(new QPushButton(QStringLiteral("Change Score")), "cmdChangeScore");
-  lblHomeTeam->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  lblScoreVS->setAlignment(Qt::AlignCenter);
-
-  auto* grid = new QGridLayout(score_frame_);
-  grid->addWidget(lblHomeTeam, 0, 0);
-  grid->addWidget(lblHomeScore, 0, 1);
-  grid->addWidget(lblScoreVS, 0, 2);
-  grid->addWidget(lblAwayScore, 0, 3);
-  grid->addWidget(lblAwayTeam, 0, 4);
-  // Each side's two boxes share one place; only one of them is ever shown.
-  grid->addWidget(txtHomeGoals, 1, 0, 1, 2);
-  grid->addWidget(txtHomeGoalsSCR, 1, 0, 1, 2);
-  grid->addWidget(txtAwayGoals, 1, 3, 1, 2);
-  grid->addWidget(txtAwayGoalsSCR, 1, 3, 1, 2);
-  grid->addWidget(cmdChangeScore, 2, 0, 1, 5, Qt::AlignRight);
-  grid->setColumnStretch(0, 1);
-  grid->setColumnStretch(4, 1);
-  grid->setRowStretch(1, 1);
 }
 
 void GroupsView::LoadGroup(kelvane::IPitchlog& engine, char group) {
@@ -257,18 +183,7 @@ void GroupsView::ShowGameFacts(kelvane::IPitchlog& engine, const std::string& ga
   game_facts_->setTitle(QStringLiteral("Game ") + Q(engine.Games(game, "gameno")) + QStringLiteral(": ") +
                         Q(engine.HomeTeamName(game)) + QStringLiteral(" v ") + Q(engine.AwayTeamName(game)));
   lblGFAGameTime->setText(KickOffText(ParseGameTime(engine.GameTime(game)), DayName::Long));
-  const std::string stadium = engine.GameStadiumID(game);
-  lblGFAStadium->setText(Q(engine.StadiumName(stadium)));
-  lblGFALocation->setText(Q(engine.Stadia(stadium, "town")));
-  lblGFACapacity->setText(Q(engine.Stadia(stadium, "capacity")));
-  const QString narrative = Q(engine.Stadia(stadium, "narrative"));
-  txtGFNarrative->setPlainText(narrative);
-  txtGFNarrative->setVisible(!narrative.isEmpty());
-  const QString link = Q(engine.Stadia(stadium, "link"));
-  lblGFLink->setText(link);
-  cmdStadiumWebSite->setToolTip(link);
-  // The address comes from a downloaded file; the button offers only what it would open.
-  cmdStadiumWebSite->setVisible(IsWebAddress(link));
+  ShowStadium(engine, engine.GameStadiumID(game));
   game_facts_->show();
   if (engine.ResultF(game_id, engine.HomeTeam(game)).ToString().empty()) {
     cmdGFEnterScore->show();
@@ -287,12 +202,12 @@ void GroupsView::SetScoreFrame(kelvane::IPitchlog& engine, const std::string& ga
   lblHomeScore->setText(Q(engine.Results(game_id, "f", engine.Games(game, "hometeam")).ToString()));
   lblAwayScore->setText(Q(engine.Results(game_id, "f", engine.Games(game, "awayteam")).ToString()));
   const auto goals = [](const QLabel* score) { return kelvane::Variant("0" + score->text().toStdString()).ToInt32(); };
-  ShowScorers(engine, game_id, engine.HomeTeam(game), goals(lblHomeScore), txtHomeGoals, txtHomeGoalsSCR);
-  ShowScorers(engine, game_id, engine.AwayTeam(game), goals(lblAwayScore), txtAwayGoals, txtAwayGoalsSCR);
+  ShowLines(Scorers(engine, game_id, engine.HomeTeam(game), goals(lblHomeScore)),
+            Scorers(engine, game_id, engine.AwayTeam(game), goals(lblAwayScore)));
 }
 
-void GroupsView::ShowScorers(kelvane::IPitchlog& engine, const std::string& game_id, const std::string& team,
-                             int goals, QPlainTextEdit* short_box, QPlainTextEdit* scrolling_box) {
+QStringList GroupsView::Scorers(kelvane::IPitchlog& engine, const std::string& game_id, const std::string& team,
+                                int goals) const {
   QStringList lines;
   for (int k = 1; k <= goals; ++k) {
     const auto field = [&](const char* attb) {
@@ -302,12 +217,7 @@ void GroupsView::ShowScorers(kelvane::IPitchlog& engine, const std::string& game
     if (name.empty()) continue;
     lines << ScorerLine(name, field("minutes"), field("og"), field("pen"));
   }
-  const bool scrolling = lines.size() >= kScrollingScorers;
-  QPlainTextEdit* used = scrolling ? scrolling_box : short_box;
-  QPlainTextEdit* unused = scrolling ? short_box : scrolling_box;
-  used->setPlainText(lines.join(QLatin1Char('\n')));
-  used->setVisible(!lines.isEmpty());
-  unused->hide();
+  return lines;
 }
 
 }  // namespace pitchlog

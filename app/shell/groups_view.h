@@ -4,13 +4,12 @@
 
 #include <string>
 
-#include <QObject>
+#include <QStringList>
+
+#include "app/entry/game_facts_panel.h"
 
 class QFrame;
 class QGroupBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 class QTabBar;
 class QTreeWidget;
 
@@ -25,7 +24,7 @@ enum : int { Pos, Team, P, W, D, L, F, A, GD, Pts, Lot, Rank };
 }
 inline constexpr int kGroupScheduleGameIDColumn = 8;
 
-class GroupsView : public QObject {
+class GroupsView : public GameFactsPanel {
  public:
   // Builds the view's controls into the group frame and lays it out with the window's group
   // tabs and the three panels; the frame must not have a layout yet.
@@ -41,33 +40,10 @@ class GroupsView : public QObject {
   QTreeWidget* GroupSchedule;
   QTreeWidget* GroupTable;
 
-  QLabel* lblGFAGameTime;
-  QLabel* lblGFAStadium;
-  QLabel* lblGFALocation;
-  QLabel* lblGFACapacity;
-  QPlainTextEdit* txtGFNarrative;
-  QLabel* lblGFLink;
-  QPushButton* cmdGFEnterScore;
-  QPushButton* cmdStadiumWebSite;
-
-  QLabel* lblHomeTeam;
-  QLabel* lblAwayTeam;
-  QLabel* lblHomeScore;
-  QLabel* lblAwayScore;
-  QLabel* lblScoreVS;
-  QPlainTextEdit* txtHomeGoals;
-  QPlainTextEdit* txtHomeGoalsSCR;
-  QPlainTextEdit* txtAwayGoals;
-  QPlainTextEdit* txtAwayGoalsSCR;
-  QPushButton* cmdChangeScore;
-
  private:
-  void BuildGameFacts();
-  void BuildScoreFrame();
   void LoadGames(kelvane::IPitchlog& engine, char group);
   void LoadTable(kelvane::IPitchlog& engine, char group);
-  void ShowScorers(kelvane::IPitchlog& engine, const std::string& game_id, const std::string& team, int goals,
-                   QPlainTextEdit* short_box, QPlainTextEdit* scrolling_box);
+  QStringList Scorers(kelvane::IPitchlog& engine, const std::string& game_id, const std::string& team, int goals) const;
 
   QGroupBox* game_facts_;
   QGroupBox* score_frame_;

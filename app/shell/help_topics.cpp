@@ -31,7 +31,7 @@ constexpr WindowPage kWindowPages[] = {
     {"frmSplash", "starting.html"},
     {"frmGroupScore", "enter-group.html"},
     {"frmAddPlayer", "enter-group.html#new-player"},
-    {"frmNewPlayer", "enter-group.html#new-player"},
+    {"frmNewPlayer", "players.html"},
     {"frmLots", "ranking.html#lots"},
     {"frmKOGameFacts", "enter-knockout.html"},
     {"frmKOScore", "enter-knockout.html#score"},

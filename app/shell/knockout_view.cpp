@@ -1,11 +1,12 @@
 #include "app/shell/knockout_view.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 
 #include "app/kit/report_list.h"
 #include "app/kit/score_text.h"
@@ -18,55 +19,40 @@ namespace {
 
 constexpr int kFinal = 15;
 
-struct Place {
-  int left;
-  int top;
+// Where each game's panel stands in the bracket, by knock-out index: its column (the round) and
+// its rows on a grid of half-panels, each game level with the middle of the two that feed it;
+// the Round of 16 in the order that pairs each quarter-final with its two feeding games.
+struct Cell {
+  int column;
+  int row;
+  int rows;
 };
-// Where each game's panel stands in the bracket, by knock-out index, in twips: the Round of 16
-// in the order that pairs each quarter-final with its two feeding games.
-constexpr Place kGamePlaces[kKnockoutGames] = {
-    {120, 240},  {120, 960},  {120, 3120}, {120, 3840}, {120, 1680}, {120, 2400}, {120, 4560}, {120, 5280},
-    {2640, 600}, {2640, 2040}, {2640, 3480}, {2640, 4920}, {5160, 1320}, {5160, 4200}, {7800, 3600}, {7680, 2280},
+constexpr Cell kGameCells[kKnockoutGames] = {
+    {0, 0, 2},  {0, 2, 2},  {0, 8, 2},  {0, 10, 2}, {0, 4, 2},  {0, 6, 2},  {0, 12, 2}, {0, 14, 2},
+    {1, 1, 2},  {1, 5, 2},  {1, 9, 2},  {1, 13, 2}, {2, 3, 2},  {2, 11, 2}, {3, 10, 2}, {3, 6, 3},
 };
 
-struct Box {
-  int left, top, width, height;
+// A game's number: as narrow as its two digits, where a push button is made at least as wide
+// as a word.
+class NumberButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  QSize sizeHint() const override {
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this) +
+                             style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this));
+    return {fontMetrics().horizontalAdvance(text()) + margins + fontMetrics().averageCharWidth(),
+            QPushButton::sizeHint().height()};
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
 };
-struct GameLayout {
-  Box frame, number, home_name, away_name, home_score, away_score, home_pens, away_pens;
-};
-// The names stand a little apart from the game's number button.
-constexpr GameLayout kOrdinary = {{0, 0, 2415, 735},    {0, 120, 375, 495},    {480, 120, 1455, 255},
-                                  {480, 360, 1455, 255}, {1920, 120, 255, 255}, {1920, 360, 255, 255},
-                                  {2160, 120, 255, 255}, {2160, 360, 255, 255}};
-constexpr GameLayout kFinalLayout = {{0, 0, 2895, 975},    {0, 0, 375, 735},      {480, 0, 1695, 375},
-                                     {480, 360, 1695, 375}, {2160, 0, 375, 375},   {2160, 360, 375, 375},
-                                     {2520, 0, 375, 375},   {2520, 360, 375, 375}};
-
-// The label widths were measured for a narrower type than most desktops have: the bracket's type
-// is made small enough for the longest placeholder to fit its label.
-QFont BracketFont(QFont font) {
-  constexpr double kSmallest = 6.5;
-  const QString longest = QStringLiteral("Runner-up Group A");
-  const int room = Pixels(kOrdinary.home_name.width);
-  if (font.pointSizeF() <= 0) return font;
-  while (font.pointSizeF() > kSmallest && QFontMetrics(font).horizontalAdvance(longest) > room)
-    font.setPointSizeF(font.pointSizeF() - 0.25);
-  return font;
-}
-
-void Place(QWidget* widget, const Box& box) {
-  widget->setGeometry(Pixels(box.left), Pixels(box.top), Pixels(box.width), Pixels(box.height));
-}
 
 QString IndexedName(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
 
-QLabel* GameLabel(QFrame* game, const char* name, int index, const Box& box, Qt::Alignment align) {
+QLabel* GameLabel(QFrame* game, const char* name, int index, Qt::Alignment align) {
   auto* label = new QLabel(game);
   label->setObjectName(IndexedName(name, index));
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(align | Qt::AlignVCenter);
-  Place(label, box);
   return label;
 }
 
@@ -79,32 +65,46 @@ void SetColour(QLabel* label, const QColor& colour) {
 }  // namespace
 
 KnockoutView::KnockoutView(QFrame* ko_frame) : QObject(ko_frame) {
-  const QFont font = BracketFont(ko_frame->font());
-  QFont final_font = font;
-  final_font.setBold(true);
+  auto* bracket = new QGridLayout(ko_frame);
   for (int i = 0; i < kKnockoutGames; ++i) {
-    const GameLayout& layout = i == kFinal ? kFinalLayout : kOrdinary;
     auto* game = new QFrame(ko_frame);
     game->setObjectName(IndexedName("KOGame", i));
     game->setFrameShape(QFrame::StyledPanel);
-    Place(game, {kGamePlaces[i].left, kGamePlaces[i].top, layout.frame.width, layout.frame.height});
-    game->setFont(i == kFinal ? final_font : font);
+    if (i == kFinal) {
+      QFont bold = game->font();
+      bold.setBold(true);
+      game->setFont(bold);
+    }
     KOGame[i] = game;
-    cmdKOGameNo[i] = new QPushButton(QString::number(49 + i), game);
+    cmdKOGameNo[i] = new NumberButton(QString::number(49 + i), game);
     cmdKOGameNo[i]->setObjectName(IndexedName("cmdKOGameNo", i));
-    Place(cmdKOGameNo[i], layout.number);
-    lblKOHomeTeam[i] = GameLabel(game, "lblKOHomeTeam", i, layout.home_name, Qt::AlignLeft);
-    lblKOAwayTeam[i] = GameLabel(game, "lblKOAwayTeam", i, layout.away_name, Qt::AlignLeft);
-    lblKOHomeScore[i] = GameLabel(game, "lblKOHomeScore", i, layout.home_score, Qt::AlignRight);
-    lblKOAwayScore[i] = GameLabel(game, "lblKOAwayScore", i, layout.away_score, Qt::AlignRight);
-    lblKOHomePenalties[i] = GameLabel(game, "lblKOHomePenalties", i, layout.home_pens, Qt::AlignHCenter);
-    lblKOAwayPenalties[i] = GameLabel(game, "lblKOAwayPenalties", i, layout.away_pens, Qt::AlignHCenter);
+    lblKOHomeTeam[i] = GameLabel(game, "lblKOHomeTeam", i, Qt::AlignLeft);
+    lblKOAwayTeam[i] = GameLabel(game, "lblKOAwayTeam", i, Qt::AlignLeft);
+    lblKOHomeScore[i] = GameLabel(game, "lblKOHomeScore", i, Qt::AlignRight);
+    lblKOAwayScore[i] = GameLabel(game, "lblKOAwayScore", i, Qt::AlignRight);
+    lblKOHomePenalties[i] = GameLabel(game, "lblKOHomePenalties", i, Qt::AlignHCenter);
+    lblKOAwayPenalties[i] = GameLabel(game, "lblKOAwayPenalties", i, Qt::AlignHCenter);
+    auto* panel = new QGridLayout(game);
+    // A panel's margins are those of a frame, not of a window: sixteen panels share the view.
+    const int margin = game->style()->pixelMetric(QStyle::PM_LayoutLeftMargin) / 2;
+    panel->setContentsMargins(margin, margin / 2, margin, margin / 2);
+    panel->setVerticalSpacing(0);
+    panel->addWidget(cmdKOGameNo[i], 0, 0, 2, 1);
+    // The names stand a little apart from the game's number button.
+    panel->setColumnMinimumWidth(1, panel->horizontalSpacing());
+    panel->addWidget(lblKOHomeTeam[i], 0, 2);
+    panel->addWidget(lblKOAwayTeam[i], 1, 2);
+    panel->addWidget(lblKOHomeScore[i], 0, 3);
+    panel->addWidget(lblKOAwayScore[i], 1, 3);
+    panel->addWidget(lblKOHomePenalties[i], 0, 4);
+    panel->addWidget(lblKOAwayPenalties[i], 1, 4);
+    panel->setColumnStretch(2, 1);
+    const Cell& cell = kGameCells[i];
+    bracket->addWidget(game, cell.row, cell.column, cell.rows, 1, Qt::AlignVCenter);
   }
-  // The panels stand where they were drawn, so the view is never made smaller than the bracket,
-  // with its left margin on the far sides too.
-  const int margin = Pixels(kGamePlaces[0].left);
-  ko_frame->setMinimumSize(ko_frame->childrenRect().bottomRight().x() + 1 + margin,
-                           ko_frame->childrenRect().bottom() + 1 + margin);
+  // The bracket keeps its shape in a larger view: the room goes round it.
+  bracket->setRowStretch(16, 1);
+  bracket->setColumnStretch(4, 1);
 }
 
 void KnockoutView::LoadKO(kelvane::IPitchlog& engine, std::span<const std::string> ko_game_ids) {

@@ -11,4 +11,8 @@ namespace pitchlog {
 // whatever order the folder lists them in.
 QStringList ScenarioNames(kelvane::IPitchlog& engine);
 
+// The characters the dialogs' name box shows at least; longer names scroll in the box and the
+// dialog can be widened for them.
+inline constexpr int kScenarioNameChars = 28;
+
 }  // namespace pitchlog

@@ -129,8 +129,13 @@ void TeamPanel::ShowSelectedPlayer(kelvane::IPitchlog& engine) {
   QFont font = lblPlayerFullName->font();
   font.setBold(!narrative.isEmpty());
   lblPlayerFullName->setFont(font);
-  lblPlayerFullName->setText(narrative.isEmpty() ? QStringLiteral("Click bold names for details")
-                                                 : Q(engine.PlayerFullName(id)));
+  // The hint only where the squad has a bold name to click.
+  bool any_bold = false;
+  for (int i = 0; i < lvwTeamPlayers->topLevelItemCount() && !any_bold; ++i)
+    any_bold = lvwTeamPlayers->topLevelItem(i)->font(squad_column::Name).bold();
+  lblPlayerFullName->setText(!narrative.isEmpty() ? Q(engine.PlayerFullName(id))
+                             : any_bold          ? QStringLiteral("Click bold names for details")
+                                                 : QString());
   txtPlayerNarrative->setPlainText(narrative);
   txtPlayerNarrative->setVisible(!narrative.isEmpty());
 }

@@ -97,6 +97,13 @@ void ChoiceEntry::Form_Load() {
   cboMember->setEditText(QString());
 }
 
+void ChoiceEntry::StartWith(const QString& member, const QString& bid) {
+  if (!bid.isEmpty()) txtBid->setText(bid);
+  cboMember->setEditText(member);
+  started_member_ = member;
+  started_bid_ = bid;
+}
+
 void ChoiceEntry::txtBid_Change() { txtBid->Judge(); }
 
 bool ChoiceEntry::RefusedFirst(const QString&, const QString&, bool) const { return false; }
@@ -126,7 +133,7 @@ void ChoiceEntry::cmdOK_Click() {
   kelvane::IPitchlog& engine = *gobjKelvane;
   frmSweeps& sweeps = frmSweeps::Get();
   const QString member = cboMember->currentText();
-  const QString bid = txtBid->text();
+  const QString bid = txtBid->text().trimmed();
   const bool bids = frmSweeps::TakesBids(List());
   if (RefusedFirst(member, bid, bids)) return;
 
@@ -152,9 +159,14 @@ void ChoiceEntry::cmdOK_Click() {
   }
   if (RefusedLater() || !MemberAccepted(member)) return;
 
+  const bool bid_kept = !started_bid_.isEmpty() && bid == started_bid_;
+  if (member == started_member_ && !started_member_.isEmpty() && (bid_kept || !bids)) {
+    UnloadDialog();
+    return;
+  }
   TakeChoice();
   engine.SetSweepMember(Sweep, Choice, ToStd(member));
-  if (bids) engine.SetSweepBid(Sweep, Choice, sweeps::MoneyValue(bid));
+  if (bids && !bid_kept) engine.SetSweepBid(Sweep, Choice, sweeps::MoneyValue(bid));
   ReloadList();
   sweeps.cmdApply->setEnabled(true);
   sweeps.cmdEdit->setEnabled(false);

@@ -39,6 +39,9 @@ class ChoiceEntry : public QDialog {
   // Hides a box and its label and closes the gap: what stands right of the box moves left by the
   // box's width, and the dialog narrows by as much.
   void HideBox(QWidget* box, QWidget* label);
+  // The held choice's member and bid as the dialog opens with them; OK with both as they were
+  // changes nothing, and a bid left as shown keeps the amount stored, whatever its form.
+  void StartWith(const QString& member, const QString& bid);
 
  protected:
   // inner_width in twips, as laid out with every box shown.
@@ -70,6 +73,9 @@ class ChoiceEntry : public QDialog {
  private:
   // Asks to add a member not yet known; false when the user declines.
   static bool MemberAccepted(const QString& member);
+
+  QString started_member_;
+  QString started_bid_;
 };
 
 }  // namespace pitchlog

@@ -64,15 +64,18 @@ void frmAccounts::LoadMembers() {
   const kelvane::Variant members = engine.MembersTotals();
   lvwMembers->clear();
   const kelvane::Array& totals = members.AsArray();
+  QList<QTreeWidgetItem*> rows;
+  rows.reserve(totals.UBound(2) + 1);
   for (int32_t i = 0; i <= totals.UBound(2); ++i) {
-    const std::string name = totals.at(0, i).ToString();
     const double total = totals.at(1, i).ToDouble();
-    const std::optional<double> paid = sweeps::StoredAmount(engine.Members(name, "paid"));
+    const std::optional<double> paid = sweeps::StoredAmount(totals.at(2, i));
     const double balance = kelvane::money::Balance(total, paid.value_or(0));
-    QTreeWidgetItem* row = AddRow(lvwMembers, {ToQ(name), sweeps::Currency(total),
+    QTreeWidgetItem* row = NewRow(lvwMembers, {ToQ(totals.at(0, i).ToString()), sweeps::Currency(total),
                                                paid ? sweeps::Currency(*paid) : QString(), sweeps::Currency(balance)});
     if (balance > 0) ColourRow(row, QColor(255, 0, 0));
+    rows.append(row);
   }
+  lvwMembers->addTopLevelItems(rows);
   lblPending->setVisible(sweeps::SweepChangesPending());
   lvwMembers->setCurrentItem(nullptr);
   lvwMembers->clearSelection();
@@ -96,7 +99,7 @@ void frmAccounts::FitWidth() {
       width = room;
       for (int i = 0; i < lvwMembers->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = lvwMembers->topLevelItem(i);
-        row->setToolTip(accounts_column::Member, row->text(accounts_column::Member));
+        row->setToolTip(accounts_column::Member, sweeps::PlainTip(row->text(accounts_column::Member)));
       }
     }
   }

@@ -55,7 +55,7 @@ void KeepCostsInside(QTreeWidget* list) {
     list->setColumnWidth(c, std::max(width / 3, width - over * width / names));
   }
   for (int i = 0; i < list->topLevelItemCount(); ++i)
-    for (int c = 0; c < 2; ++c) list->topLevelItem(i)->setToolTip(c, list->topLevelItem(i)->text(c));
+    for (int c = 0; c < 2; ++c) list->topLevelItem(i)->setToolTip(c, sweeps::PlainTip(list->topLevelItem(i)->text(c)));
 }
 
 // The choice as its sweep shows it: a guess as the user's locale writes numbers.
@@ -155,11 +155,18 @@ void frmMemberDetails::txtPaid_Change() {
   lblBalanceValue->setText(paid ? sweeps::Currency(kelvane::money::Balance(total_, *paid)) : QString());
 }
 
-void frmMemberDetails::SavePaid() {
-  const QString paid = txtPaid->text().isEmpty() ? QString() : sweeps::StoredText(txtPaid->Value());
+// A payment is stored or refused with a word, never taken and lost: the member's record must
+// still be there to hold it.
+bool frmMemberDetails::SavePaid() {
+  if (!gobjKelvane->MemberExists(ToStd(Member))) {
+    MsgBox(QStringLiteral("Member not found"), msgbox::Critical);
+    return false;
+  }
+  const QString paid = txtPaid->text().trimmed().isEmpty() ? QString() : sweeps::StoredText(txtPaid->Value());
   gobjKelvane->SetMemberPaid(ToStd(Member), kelvane::Variant(ToStd(paid)));
   gobjKelvane->SaveMembers();
   RefreshAccounts();
+  return true;
 }
 
 void frmMemberDetails::RefreshAccounts() {
@@ -169,8 +176,7 @@ void frmMemberDetails::RefreshAccounts() {
 // The payment as loaded is stored as it was, even one the box would not take.
 void frmMemberDetails::cmdOK_Click() {
   if (txtPaid->text() != loaded_paid_) {
-    if (!txtPaid->Settle()) return;
-    SavePaid();
+    if (!txtPaid->Settle() || !SavePaid()) return;
   }
   Unload();
 }
@@ -179,8 +185,7 @@ bool frmMemberDetails::cmdCancel_Click() {
   if (txtPaid->text() != loaded_paid_) {
     switch (MsgBox(QStringLiteral("Do you want to save changes?"), msgbox::YesNoCancel)) {
       case msgbox::Yes:
-        if (!txtPaid->Settle()) return false;
-        SavePaid();
+        if (!txtPaid->Settle() || !SavePaid()) return false;
         break;
       case msgbox::No:
         break;

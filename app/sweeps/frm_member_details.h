@@ -57,7 +57,7 @@ class frmMemberDetails : public QDialog, public DefaultInstance<frmMemberDetails
   void cmdRemove_Click();
 
   // Stores the paid box's amount and saves the members file.
-  void SavePaid();
+  bool SavePaid();
   // The window's figures and the accounts list, after a change of members.
   static void RefreshAccounts();
 

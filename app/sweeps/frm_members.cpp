@@ -51,7 +51,7 @@ class LabelEdit : public QStyledItemDelegate {
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view).width() - 2 * margin;
     if (item.fontMetrics.horizontalAdvance(item.text) > room)
-      QToolTip::showText(event->globalPos(), item.text, view->viewport(), option.rect);
+      QToolTip::showText(event->globalPos(), sweeps::PlainTip(item.text), view->viewport(), option.rect);
     else
       QToolTip::hideText();
     return true;

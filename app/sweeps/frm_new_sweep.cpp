@@ -92,7 +92,7 @@ void frmNewSweep::cmdOK_Click() {
   if (engine.SweepExists(ToStd(name))) refuse("Name already in use");
   if (option.isEmpty()) refuse("Please select an option");
   if (name.isEmpty()) refuse("Please enter a name for your sweep");
-  if (optStake->isChecked() && txtStake->text().isEmpty()) refuse("Please enter a stake value");
+  if (optStake->isChecked() && txtStake->text().trimmed().isEmpty()) refuse("Please enter a stake value");
   if (!refusals.isEmpty()) {
     MsgBox(refusals, msgbox::Critical);
     return;

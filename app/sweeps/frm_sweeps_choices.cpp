@@ -23,9 +23,9 @@ bool IsNewRow(const QTreeWidgetItem* row) { return row->text(1) == QLatin1String
 
 // The row's bid with two decimals (a choice without a bid shows 0), and its member.
 void StartingTexts(ChoiceEntry& dialog, const QTreeWidgetItem* row, int member_column, int bid_column) {
-  if (!row->text(bid_column).isEmpty())
-    dialog.txtBid->setText(sweeps::MoneyText(row->data(bid_column, Qt::UserRole).toDouble()));
-  if (member_column >= 0) dialog.cboMember->setEditText(row->text(member_column));
+  const QString bid =
+      row->text(bid_column).isEmpty() ? QString() : sweeps::MoneyText(row->data(bid_column, Qt::UserRole).toDouble());
+  dialog.StartWith(member_column >= 0 ? row->text(member_column) : QString(), bid);
 }
 
 }  // namespace

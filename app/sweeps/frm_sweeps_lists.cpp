@@ -1,7 +1,10 @@
 // The manager window's three lists: every team, the scoring and chosen players, or the guessed
 // numbers of a sweep, with their value, member and bid, ranked by the sweep's option.
+#include <array>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include <QHash>
 #include <QHeaderView>
@@ -39,26 +42,36 @@ class SweepOption {
 
 QString Text(const Variant& v) { return v.IsArray() ? QString() : ToQ(v.ToString()); }
 
+// What the choices of a sweep came to.
+struct Filled {
+  double total = 0;  // of the bids
+  bool any = false;
+};
+
 // The member and bid columns of every choice of the sweep; row_for gives the row of a choice.
-// The total of the bids.
 template <typename RowFor>
-double FillChoices(kelvane::IPitchlog& engine, const std::string& sweep, int member_column, int bid_column,
+Filled FillChoices(kelvane::IPitchlog& engine, const std::string& sweep, int member_column, int bid_column,
                    RowFor row_for) {
-  double total = 0;
+  Filled filled;
+  // A sweep's bids repeat, and a sweep without bids has the one empty bid: each is read and
+  // written out once.
+  struct Bid {
+    QString shown;
+    std::optional<double> amount;
+  };
+  std::unordered_map<std::string, Bid> bids;
   for (const sweeps::HeldChoice& choice : sweeps::HeldChoices(engine, sweep)) {
+    filled.any = true;
     QTreeWidgetItem* row = row_for(choice.value);
     row->setText(member_column, ToQ(engine.Members(choice.member, "name").ToString()));
-    row->setText(bid_column, sweeps::CurrencyOf(choice.bid));
-    const std::optional<double> bid = sweeps::StoredAmount(choice.bid);
-    row->setData(bid_column, Qt::UserRole, bid ? QVariant(*bid) : QVariant());
-    total += bid.value_or(0);
+    const auto [found, added] = bids.try_emplace(choice.bid.IsEmpty() ? std::string("\0", 1) : choice.bid.ToString());
+    if (added) found->second = {sweeps::CurrencyOf(choice.bid), sweeps::StoredAmount(choice.bid)};
+    const Bid& bid = found->second;
+    row->setText(bid_column, bid.shown);
+    row->setData(bid_column, Qt::UserRole, bid.amount ? QVariant(*bid.amount) : QVariant());
+    filled.total += bid.amount.value_or(0);
   }
-  return total;
-}
-
-// A sweep without any choice may be removed, whatever scorers its list shows.
-bool HasChoices(kelvane::IPitchlog& engine, const std::string& sweep) {
-  return !sweeps::HeldChoices(engine, sweep).empty();
+  return filled;
 }
 
 // The key of a guess's distance from the target: fixed decimals, so that 0.5 ranks before 1.
@@ -79,12 +92,37 @@ QString PlayerLabel(kelvane::IPitchlog& engine, const std::string& player) {
          QLatin1Char(')');
 }
 
+// Whether texts are wider than some room, for thousands of names: the sum of the characters'
+// advances, each measured once, decides, since kerning moves a width by a pixel or so; a text
+// near the edge, or of a script whose letters join, is laid out whole.
+class TextWidths {
+ public:
+  explicit TextWidths(const QFontMetrics& metrics) : metrics_(metrics) { advances_.fill(-1); }
+
+  bool Wider(const QString& text, int room) const {
+    int sum = 0;
+    for (const QChar c : text) {
+      if (c.unicode() >= advances_.size()) return metrics_.horizontalAdvance(text) > room;
+      int& advance = advances_[c.unicode()];
+      if (advance < 0) advance = metrics_.horizontalAdvance(c);
+      sum += advance;
+    }
+    const int slack = 4 + static_cast<int>(text.size()) / 2;
+    if (sum > room + slack) return true;
+    if (sum < room - slack) return false;
+    return metrics_.horizontalAdvance(text) > room;
+  }
+
+ private:
+  QFontMetrics metrics_;
+  mutable std::array<int, 0x300> advances_;
+};
+
 // Every cell under its caption's alignment, and the columns fitted to their contents within the
 // list's width, so that the bids stay in sight without scrolling: the value column gives back
 // the room it was given beyond its contents first, then the member's name, which may be cut and
 // then shows whole as its tooltip. Teams and players stay whole.
 void FitList(QTreeWidget* list, int member_column, int value_column) {
-  sweeps::AlignCells(list);
   FitColumns(list);
   // The list's own size, also before it was first shown; a vertical scroll bar is counted in.
   const int room = list->maximumViewportSize().width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -98,24 +136,23 @@ void FitList(QTreeWidget* list, int member_column, int value_column) {
     list->setColumnWidth(column, width - taken);
     excess -= taken;
   };
-  const auto contents = [list](int column) {
-    const int caption = list->header()->fontMetrics().horizontalAdvance(list->headerItem()->text(column)) + 10;
-    return std::max(caption, static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column));
-  };
-  give_back(value_column, contents(value_column));
+  give_back(value_column, ColumnNeeds(list, value_column));
   give_back(member_column, list->headerItem()->data(member_column, Qt::UserRole).toInt());
   give_back(member_column, list->fontMetrics().averageCharWidth() * 8);
+  // The rows are new: only a cut name needs a tooltip.
   const int shown = list->columnWidth(member_column);
+  const TextWidths widths(list->fontMetrics());
   for (int i = 0; i < list->topLevelItemCount(); ++i) {
     QTreeWidgetItem* row = list->topLevelItem(i);
-    const bool cut = list->fontMetrics().horizontalAdvance(row->text(member_column)) + 10 > shown;
-    row->setToolTip(member_column, cut ? row->text(member_column) : QString());
+    const QString member = row->text(member_column);
+    if (widths.Wider(member, shown - 10)) row->setToolTip(member_column, sweeps::PlainTip(member));
   }
 }
 
-void AddNewRow(QTreeWidget* list, int sort_column, Qt::SortOrder order) {
-  QTreeWidgetItem* row = sweeps::AddRankedRow(list, {QLatin1String(sweeps::kNewRow), QLatin1String(sweeps::kNewRow)});
+QTreeWidgetItem* NewRow(const QTreeWidget* list, int sort_column, Qt::SortOrder order) {
+  QTreeWidgetItem* row = sweeps::NewRankedRow(list, {QLatin1String(sweeps::kNewRow), QLatin1String(sweeps::kNewRow)});
   row->setText(sort_column, sweeps::NewRowKey(order));
+  return row;
 }
 
 }  // namespace
@@ -137,12 +174,14 @@ void frmSweeps::LoadTeamList(const std::string& Sweep) {
   const Variant values = engine.SweepSource(source);
   const QString placed = Text(values);
   QHash<QString, QTreeWidgetItem*> rows;
+  QList<QTreeWidgetItem*> added;
   const Array& t = teams.AsArray();
   for (int32_t i = 0; i <= t.UBound(2); ++i) {
     const QString id = Text(t.at(0, i));
     if (id.isEmpty()) continue;
     const QString name = Text(t.at(1, i));
-    QTreeWidgetItem* row = sweeps::AddRankedRow(TeamList, {id, name});
+    QTreeWidgetItem* row = sweeps::NewRankedRow(TeamList, {id, name});
+    added.append(row);
     if (!values.IsArray() && id == placed) {
       row->setText(team_column::Team, QStringLiteral("*** ") + name + QStringLiteral(" ***"));
       QFont bold = row->font(team_column::Team);
@@ -153,7 +192,7 @@ void frmSweeps::LoadTeamList(const std::string& Sweep) {
   }
   if (values.IsArray() && values.AsArray().Dimensions() == 2) {
     const Array& v = values.AsArray();
-    const int32_t last = std::min<int32_t>(v.UBound(2), TeamList->topLevelItemCount() - 1);
+    const int32_t last = std::min<int32_t>(v.UBound(2), static_cast<int32_t>(added.size()) - 1);
     for (int32_t j = 0; j <= last; ++j) {
       QTreeWidgetItem* row = rows.value(Text(v.at(0, j)));
       if (!row) continue;
@@ -165,21 +204,23 @@ void frmSweeps::LoadTeamList(const std::string& Sweep) {
 
   // A choice of a team no longer in the teams file keeps a row of its own, so that its member and
   // bid stay in sight and the choice can be taken away.
-  const double total = FillChoices(engine, Sweep, team_column::Member, team_column::Bid, [&](const QString& value) {
+  const Filled filled = FillChoices(engine, Sweep, team_column::Member, team_column::Bid, [&](const QString& value) {
     QTreeWidgetItem*& row = rows[value];
     if (!row) {
-      row = sweeps::AddRankedRow(TeamList, {value, value});
+      row = sweeps::NewRankedRow(TeamList, {value, value});
       row->setText(team_column::Sort, no_value);
+      added.append(row);
     }
     return row;
   });
+  TeamList->addTopLevelItems(added);
 
   const QString caption = ToQ(option["value"]);
   TeamList->headerItem()->setText(team_column::Value, caption);
   if (caption.isEmpty()) sweeps::SetColumnTwips(TeamList, team_column::Value, 0);
   sweeps::SetColumnTwips(TeamList, team_column::Bid, engine.Sweeps(Sweep, "type").ToString() == "bid" ? 1000 : 0);
-  ShowFigure(BidsLabel, total);
-  cmdRemove->setEnabled(!HasChoices(engine, Sweep));
+  ShowFigure(BidsLabel, filled.total);
+  cmdRemove->setEnabled(!filled.any);
   TeamList->sortItems(sort_column, order);
   FitList(TeamList, team_column::Member, team_column::Value);
 }
@@ -192,23 +233,26 @@ void frmSweeps::LoadNumberList(const std::string& Sweep) {
   // A source that gives nothing aims at 0; one that gives no single number ranks nobody.
   const std::optional<double> aim = target.IsEmpty() ? std::optional<double>(0) : sweeps::StoredNumber(target);
 
-  const double total = FillChoices(engine, Sweep, number_column::Member, number_column::Bid, [&](const QString& n) {
+  QList<QTreeWidgetItem*> added;
+  const Filled filled = FillChoices(engine, Sweep, number_column::Member, number_column::Bid, [&](const QString& n) {
     // The stored guess stays in the first column, the key of its row.
-    QTreeWidgetItem* row = sweeps::AddRankedRow(NumberList, {n, QString(), sweeps::ShownGuess(n)});
+    QTreeWidgetItem* row = sweeps::NewRankedRow(NumberList, {n, QString(), sweeps::ShownGuess(n)});
+    added.append(row);
     const std::optional<double> guess = sweeps::StoredNumber(Variant(ToStd(n)));
     row->setText(number_column::Sort,
                  guess && aim ? DistanceKey(std::fabs(*guess - *aim)) : QStringLiteral("Z"));
     return row;
   });
-  AddNewRow(NumberList, number_column::Sort, Qt::AscendingOrder);
+  added.append(NewRow(NumberList, number_column::Sort, Qt::AscendingOrder));
+  NumberList->addTopLevelItems(added);
 
   const QString caption = ToQ(option["value"]);
   NumberList->headerItem()->setText(number_column::Number,
                                     caption.isEmpty() ? QString() : caption + QStringLiteral(" (") + Text(target) + ')');
   sweeps::SetColumnTwips(NumberList, number_column::Bid,
                          engine.Sweeps(Sweep, "type").ToString() == "bid" ? 1000 : 0);
-  ShowFigure(BidsLabel, total);
-  cmdRemove->setEnabled(!HasChoices(engine, Sweep));
+  ShowFigure(BidsLabel, filled.total);
+  cmdRemove->setEnabled(!filled.any);
   NumberList->sortItems(number_column::Sort, Qt::AscendingOrder);
   FitList(NumberList, number_column::Member, number_column::Number);
 }
@@ -222,6 +266,7 @@ void frmSweeps::LoadPlayerList(const std::string& Sweep) {
   const Variant values = engine.SweepSource(option["source"]);
 
   QHash<QString, QTreeWidgetItem*> rows;
+  QList<QTreeWidgetItem*> added;
   // "_player_list_" ranks nobody: it lists the chosen players only.
   if (values.IsArray() && values.AsArray().Dimensions() == 1 && option.Key() != "_player_list_") {
     const Array& v = values.AsArray();
@@ -230,28 +275,31 @@ void frmSweeps::LoadPlayerList(const std::string& Sweep) {
       if (IsZero(v.at(i))) continue;
       const std::string player = engine.PlayerTotalsID(static_cast<int16_t>(i + 1));
       const QString value = Text(v.at(i));
-      QTreeWidgetItem* row = sweeps::AddRankedRow(PlayerList, {ToQ(player), PlayerLabel(engine, player), value});
+      QTreeWidgetItem* row = sweeps::NewRankedRow(PlayerList, {ToQ(player), PlayerLabel(engine, player), value});
+      added.append(row);
       row->setText(player_column::Sequence, sweeps::RightAligned(value));
       rows.insert(ToQ(player), row);
     }
   }
   // A chosen player without a value sorts before every value while the list ascends.
-  const double total = FillChoices(engine, Sweep, player_column::Member, player_column::Bid, [&](const QString& id) {
+  const Filled filled = FillChoices(engine, Sweep, player_column::Member, player_column::Bid, [&](const QString& id) {
     QTreeWidgetItem*& row = rows[id];
     if (!row) {
-      row = sweeps::AddRankedRow(PlayerList, {id, PlayerLabel(engine, ToStd(id))});
+      row = sweeps::NewRankedRow(PlayerList, {id, PlayerLabel(engine, ToStd(id))});
       row->setText(player_column::Sequence, QString(12, QLatin1Char(' ')));
+      added.append(row);
     }
     return row;
   });
-  AddNewRow(PlayerList, player_column::Sequence, order);
+  added.append(NewRow(PlayerList, player_column::Sequence, order));
+  PlayerList->addTopLevelItems(added);
 
   const QString caption = ToQ(option["value"]);
   sweeps::SetColumnTwips(PlayerList, player_column::Value, caption.isEmpty() ? 0 : 1200);
   PlayerList->headerItem()->setText(player_column::Value, caption);
   sweeps::SetColumnTwips(PlayerList, player_column::Bid, engine.Sweeps(Sweep, "type").ToString() == "bid" ? 800 : 0);
-  ShowFigure(BidsLabel, total);
-  cmdRemove->setEnabled(!HasChoices(engine, Sweep));
+  ShowFigure(BidsLabel, filled.total);
+  cmdRemove->setEnabled(!filled.any);
   PlayerList->sortItems(player_column::Sequence, order);
   FitList(PlayerList, player_column::Member, player_column::Value);
 }

@@ -91,7 +91,9 @@ bool WellGrouped(const QStringList& groups, const std::vector<int>& sizes) {
 
 }  // namespace
 
-std::optional<double> MoneyAmount(const QString& text) {
+// Blanks round the amount are not seen, as when it is pasted from a spreadsheet's cell.
+std::optional<double> MoneyAmount(const QString& typed) {
+  const QString text = typed.trimmed();
   if (text.isEmpty()) return 0.0;
   const Form f = UserForm();
   QStringList groups{QString()};
@@ -144,7 +146,7 @@ bool IsMoneyTyping(const QString& text) {
   for (qsizetype at = 0; at < text.size();) {
     if (const qsizetype mark = std::max(MarkAt(text, at, f.points), MarkAt(text, at, f.groups))) {
       at += mark;
-    } else if (text[at].isDigit() || IsSeparatorLike(text[at])) {
+    } else if (text[at].isDigit() || IsSeparatorLike(text[at]) || text[at].isSpace()) {
       ++at;
     } else {
       return false;

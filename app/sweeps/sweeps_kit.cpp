@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include "app/kit/named_widget.h"
@@ -20,6 +21,11 @@ QRect TwipsRect(int left, int top, int width, int height) {
 }
 
 QString RightAligned(const QString& text) { return (QString(12, QLatin1Char(' ')) + text).right(12); }
+
+QString PlainTip(const QString& text) {
+  if (!Qt::mightBeRichText(text)) return text;
+  return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
 
 QString NewRowKey(Qt::SortOrder order) {
   return order == Qt::AscendingOrder ? QString::fromLatin1(kNewRowKey) : QString();
@@ -51,7 +57,7 @@ constexpr int kNameColumn = 1;
 
 class RankedRow : public QTreeWidgetItem {
  public:
-  explicit RankedRow(QTreeWidget* list) : QTreeWidgetItem(list) {}
+  RankedRow() = default;
 
   bool operator<(const QTreeWidgetItem& other) const override {
     const int column = treeWidget()->sortColumn();
@@ -69,18 +75,12 @@ int CompareNames(const QString& a, const QString& b) {
   return collator.compare(a, b);
 }
 
-QTreeWidgetItem* AddRankedRow(QTreeWidget* list, const QStringList& cells) {
-  auto* row = new RankedRow(list);
-  SetCells(row, cells);
-  return row;
-}
-
-void AlignCells(QTreeWidget* list) {
+QTreeWidgetItem* NewRankedRow(const QTreeWidget* list, const QStringList& cells) {
+  auto* row = new RankedRow;
   const QTreeWidgetItem* header = list->headerItem();
-  for (int i = 0; i < list->topLevelItemCount(); ++i) {
-    QTreeWidgetItem* row = list->topLevelItem(i);
-    for (int c = 0; c < list->columnCount(); ++c) row->setTextAlignment(c, Qt::Alignment(header->textAlignment(c)));
-  }
+  for (int c = 0; c < list->columnCount(); ++c) row->setTextAlignment(c, Qt::Alignment(header->textAlignment(c)));
+  for (int c = 0; c < cells.size(); ++c) row->setText(c, cells[c]);
+  return row;
 }
 
 int InsertSorted(QComboBox* combo, const QString& text) {

@@ -32,6 +32,9 @@ QRect TwipsRect(int left, int top, int width, int height);
 
 // The text right-aligned in twelve characters: its last twelve after twelve blanks.
 QString RightAligned(const QString& text);
+// A tip that shows the text as it is: a tip that looks like markup would be drawn as markup,
+// and a member's name is never that.
+QString PlainTip(const QString& text);
 // The sort key of the "[New]" row: last in both orders.
 QString NewRowKey(Qt::SortOrder order);
 
@@ -53,9 +56,9 @@ int InsertSorted(QComboBox* combo, const QString& text);
 // A row of a ranked list (the sweeps window's team, player and number lists). It sorts by its
 // list's sort column: sort keys compare as text, names (column 1) as CompareNames does, and
 // rows of equal keys by their names.
-QTreeWidgetItem* AddRankedRow(QTreeWidget* list, const QStringList& cells);
-// Every cell of the list aligned as its column's caption is.
-void AlignCells(QTreeWidget* list);
+// Made for `list` with every cell aligned as its column's caption, but in no list yet: a list's
+// rows go in all at once.
+QTreeWidgetItem* NewRankedRow(const QTreeWidget* list, const QStringList& cells);
 
 // A row's text of that column, and its cell's text written as std::string.
 std::string Cell(const QTreeWidgetItem* row, int column);

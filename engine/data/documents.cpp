@@ -11,8 +11,8 @@ namespace kelvane {
 std::string Pitchlog::DataFile(const std::string& name) const { return app_path_ + "/Data/" + name; }
 
 Pitchlog::DocumentPtr Pitchlog::LoadDocument(const std::string& path, const char* label) const {
-  auto doc = std::make_shared<xml::Document>();
-  Watched("Reading " + std::filesystem::path(path).filename().string(), [&] { doc->LoadFile(path); });
+  DocumentPtr doc;
+  Watched("Reading " + std::filesystem::path(path).filename().string(), [&] { doc = loaded_files_.Load(path); });
   if (pl_debug_) ShowParseError(label, *doc);
   return doc;
 }
@@ -61,6 +61,7 @@ Variant Pitchlog::LoadOthers() {
   try {
     LoadFixtureDocuments();
     Replace(sweep_options_, LoadDataDocument(DataFile("sweepoptions.xml"), "Sweep Options: "));
+    KeySweepOptions();
     LoadColumnLists();
     return true;
   } catch (const std::exception&) {

@@ -1,5 +1,6 @@
 #include "engine/data/id_encoding.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/data/file_names.h"
@@ -74,19 +75,52 @@ std::string Body(std::string_view name, bool spell) {
   return out;
 }
 
-}  // namespace
+// A key spelled with "-" code points, as EncodeXmlTag hands it out: "_" first, small letters,
+// digits, "_", "." and one ":" at most, and each "-" opening or closing the hex of a character of
+// another script. Such a key, passed back, is its own key.
+bool IsSpelledKey(std::string_view s) {
+  if (s.empty() || s[0] != '_' || s.find('-') == std::string_view::npos) return false;
+  if (std::count(s.begin(), s.end(), ':') > 1) return false;
+  for (size_t i = 1; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '-') {
+      const size_t end = s.find('-', i + 1);
+      if (end == std::string_view::npos || end == i + 1 || end - i - 1 > 6 || s[i + 1] == '0') return false;
+      char32_t point = 0;
+      for (size_t k = i + 1; k < end; ++k) {
+        const char h = s[k];
+        if (!((h >= '0' && h <= '9') || (h >= 'a' && h <= 'f'))) return false;
+        point = point * 16 + static_cast<char32_t>(h <= '9' ? h - '0' : h - 'a' + 10);
+      }
+      if (point < 0x80 || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF) || BecomesUnderscore(point))
+        return false;
+      i = end;
+    } else if (!(Kept(c) && !(c >= 'A' && c <= 'Z')) && c != ':') {
+      return false;
+    }
+  }
+  return true;
+}
 
-std::string LegacyXmlTag(std::string_view name) {
+std::string PlainKey(std::string_view name) {
   const std::string out = Body(name, false);
   const bool prefix = text::Lower(name.substr(0, 3)) == "xml" || (!name.empty() && (name[0] == '.' || (name[0] >= '0' && name[0] <= '9')));
   return text::Lower(prefix ? "_" + out : out);
 }
 
+}  // namespace
+
+// Folded first, so that names that differ only in letter case or in how their accents are
+// written ("É" whole or "E" and its accent apart) are one name.
 std::string EncodeXmlTag(std::string_view name) {
-  std::string key = LegacyXmlTag(name);  // counts the characters first
+  std::string key = PlainKey(name);  // counts the characters of the name as typed
+  // A name of plain ASCII folds to its small letters, which its key has already.
+  if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return IsSpelledKey(name) ? std::string(name) : key;
+  const std::string folded = files::FoldCase(name);
   // The leading "_" makes the key a name whatever comes first.
-  if (HasOtherScript(name)) key = "_" + text::Lower(Body(files::FoldCase(name), true));
-  return key;
+  if (HasOtherScript(folded)) return "_" + text::Lower(Body(folded, true));
+  return PlainKey(folded);
 }
 
 std::string Pitchlog::XMLTagEncode(const std::string& tag_name) { return EncodeXmlTag(tag_name); }

@@ -11,11 +11,9 @@ namespace kelvane {
 // A name holding a letter of another script (Cyrillic, Greek, Chinese...) is keyed apart: "_",
 // then each such letter, folded to small, as "-" hex code point "-", the rest as above; so two
 // such names share a key only when they differ in letter case or in what becomes "_".
-// Counts UTF-8 characters; more than 32,767 of them is an overflow.
+// The name is folded first (letter case, accents written apart or composed, "ß" as "ss"), so
+// names that read alike are one name. A key this hands out is its own key: passed back, it
+// finds the same record. Counts UTF-8 characters; more than 32,767 of them is an overflow.
 std::string EncodeXmlTag(std::string_view name);
-
-// The key such a name was given before it was keyed apart (every letter of another script a "_"),
-// which records stored then still hold.
-std::string LegacyXmlTag(std::string_view name);
 
 }  // namespace kelvane

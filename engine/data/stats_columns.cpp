@@ -12,9 +12,9 @@ constexpr const char* kCells[] = {"heading", "description", "width", "align"};
 // A list of columns (0 To 3, 0 To n): heading, description, width, align. Every column element
 // is its own column, with or without a heading: the view numbers data columns by position.
 Variant Pitchlog::LoadStatsColumns(const std::string& source, const std::string& kind) const {
-  xml::Document doc;
-  if (!doc.LoadFile(DataFile("statscolumns.xml"))) return Variant();
-  xml::Node kind_node = doc.Root().FirstChild(source);
+  const DocumentPtr doc = loaded_files_.Load(DataFile("statscolumns.xml"));
+  if (!doc->HasRoot()) return Variant();
+  xml::Node kind_node = doc->Root().FirstChild(source);
   if (kind_node) kind_node = kind_node.FirstChild(kind);
   if (!kind_node) return Variant();
   Array list(0, 3, 0, 0);
@@ -28,7 +28,7 @@ Variant Pitchlog::LoadStatsColumns(const std::string& source, const std::string&
 }
 
 void Pitchlog::LoadColumnLists() {
-  NoteRead(DataFile("statscolumns.xml"), xml::Document().LoadFile(DataFile("statscolumns.xml")));
+  NoteRead(DataFile("statscolumns.xml"), loaded_files_.Load(DataFile("statscolumns.xml"))->HasRoot());
   for (int i = 0; i < 3; ++i) column_lists_[kTeamsArray + i] = LoadStatsColumns(kSources[i], "array");
   for (int i = 0; i < 3; ++i) column_lists_[kTeamsLabels + i] = LoadStatsColumns(kSources[i], "labels");
 }

@@ -1,9 +1,14 @@
-// Names written in another script (Cyrillic, Greek, Chinese...) were once keyed with a "_" for
-// each such letter, so that all names of one length shared a key. Records stored so take their
-// name's own key when they load, and a member's choices follow him. The files are written at
-// once: a member file saved alone would leave choices that a later member of the same old key
-// could claim.
+// Every member, sweep, stats table and sweep option is found by the key of its name. A record
+// whose key does not follow from its name (keyed by an older rule, a name corrected by hand, a
+// key left out) takes its name's key when it loads; a member's choices follow him, and a sweep
+// follows the option it was made from. A file in which two records' names make one key can't be
+// used record by record: lookups would find one of them for both. It is set aside like a file
+// that can't be read, and named at the start. Changed files are written at once: a member file
+// saved alone would leave choices under keys that a later member could claim.
+#include <array>
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "engine/data/id_encoding.h"
 #include "engine/pitchlog.h"
@@ -11,71 +16,125 @@
 namespace kelvane {
 namespace {
 
-// The name's key and the key it had before, when they differ.
-struct Keys {
-  std::string now, before;
+struct Rekeyed {
+  bool usable = true;
+  bool changed = false;
+  // Old key to new, for each record the old key found.
+  std::map<std::string, std::string> moved;
 };
-std::optional<Keys> ChangedKeys(xml::Node record) {
+
+// The key the record is found by: its name's, or for a record without a name or with an empty
+// one (in no list) the one it holds.
+std::string WantedKey(xml::Node record, const char* id) {
   const xml::Node name = record.FirstChild("name");
-  if (!name) return std::nullopt;
-  Keys keys{EncodeXmlTag(name.Text()), LegacyXmlTag(name.Text())};
-  if (keys.now == keys.before) return std::nullopt;
-  return keys;
+  return name && !name.Text().empty() ? EncodeXmlTag(name.Text()) : record.Attribute(id);
 }
 
-// Only the record that its old key finds moves, and only to a key nobody holds.
-bool UpgradeRecords(xml::Document& doc, const char* element, const char* id) {
+Rekeyed RekeyRecords(xml::Document& doc, const char* element, const char* id) {
+  Rekeyed out;
+  if (!doc.HasRoot()) return out;
+  struct Move {
+    xml::Node record;
+    std::string key;
+  };
+  std::vector<Move> moves;
+  std::map<std::string, xml::Node> holders;
+  try {
+    for (xml::Node record : doc.Root().Children(element)) {
+      const std::string key = WantedKey(record, id);
+      if (key.empty()) continue;
+      if (!holders.emplace(key, record).second) {
+        out.usable = false;
+        return out;
+      }
+      if (record.Attribute(id) != key || doc.ElementById(key) != record) moves.push_back({record, key});
+    }
+  } catch (const kelvane::Error&) {  // a name too long to key
+    out.usable = false;
+    return out;
+  }
+  for (const Move& move : moves) {
+    const std::string old_key = move.record.Attribute(id);
+    if (!old_key.empty() && old_key != move.key && doc.ElementById(old_key) == move.record)
+      out.moved[old_key] = move.key;
+  }
+  for (Move& move : moves) move.record.SetAttribute(id, move.key);
+  // A key another record held until it moved on is taken up now.
+  for (Move& move : moves)
+    if (doc.ElementById(move.key) != move.record) move.record.SetAttribute(id, move.key);
+  out.changed = !moves.empty();
+  return out;
+}
+
+// Each element that holds an old key (read by `get`) takes the new one (written by `set`);
+// true when one changed.
+bool FollowKeys(const std::vector<xml::Node>& elements, const std::map<std::string, std::string>& moved,
+                const std::function<std::string(xml::Node)>& get,
+                const std::function<void(xml::Node, const std::string&)>& set) {
   bool changed = false;
-  if (!doc.HasRoot()) return changed;
-  for (xml::Node record : doc.Root().Children(element)) {
-    const auto keys = ChangedKeys(record);
-    if (keys && record.Attribute(id) == keys->before && doc.ElementById(keys->before) == record &&
-        !doc.ElementById(keys->now)) {
-      record.SetAttribute(id, keys->now);
+  for (xml::Node element : elements) {
+    if (const auto found = moved.find(get(element)); found != moved.end()) {
+      set(element, found->second);
       changed = true;
     }
   }
   return changed;
 }
 
-// Old key to new for each member keyed anew, unless two of them had one old key, or a member
-// still holds it: then the choices under it can't be told apart and stay as they are.
-std::map<std::string, std::string> MovedMembers(const xml::Document& members) {
-  std::map<std::string, std::string> moved;
-  std::map<std::string, int> holders;
-  if (!members.HasRoot()) return moved;
-  for (const xml::Node& member : members.Root().Children("member")) {
-    const auto keys = ChangedKeys(member);
-    if (!keys || member.Attribute("memberid") != keys->now) continue;
-    moved[keys->before] = keys->now;
-    ++holders[keys->before];
-  }
-  std::erase_if(moved, [&](const auto& entry) { return holders[entry.first] > 1 || members.ElementById(entry.first); });
-  return moved;
-}
-
 }  // namespace
 
+// Options whose names make one key are left as the file keys them: the file is a download's,
+// and no option is ever written through it.
+std::map<std::string, std::string> Pitchlog::KeySweepOptions() {
+  return RekeyRecords(*sweep_options_, "option", "optionid").moved;
+}
+
 void Pitchlog::UpgradeStoredKeys() {
-  const bool members = UpgradeRecords(*members_, "member", "memberid");
-  bool sweeps = UpgradeRecords(*sweeps_, "sweep", "sweepid");
-  const bool tables = UpgradeRecords(*stats_tables_, "table", "tableid");
-  const auto moved = MovedMembers(*members_);
-  if (!moved.empty() && sweeps_->HasRoot()) {
-    for (xml::Node choice : sweeps_->Root().Descendants("choice")) {
-      if (const auto found = moved.find(choice.Attribute("memberid")); found != moved.end()) {
-        choice.SetAttribute("memberid", found->second);
-        sweeps = true;
-      }
-    }
+  // Documents taken again unchanged were keyed when they were read.
+  const auto revisions = [this] {
+    return std::array<uint64_t, 4>{members_->Revision(), sweeps_->Revision(), stats_tables_->Revision(),
+                                   sweep_options_->Revision()};
+  };
+  if (revisions() == upgraded_revisions_) return;
+  struct Keyed {
+    DocumentPtr& doc;
+    const char* file;
+    const char* element;
+    const char* id;
+    Rekeyed result;
+  };
+  Keyed files[] = {
+      {members_, "members.xml", "member", "memberid", {}},
+      {sweeps_, "sweeps.xml", "sweep", "sweepid", {}},
+      {stats_tables_, "statstables.xml", "table", "tableid", {}},
+  };
+  for (Keyed& keyed : files) {
+    keyed.result = RekeyRecords(*keyed.doc, keyed.element, keyed.id);
+    if (keyed.result.usable) continue;
+    keyed.doc = std::make_shared<xml::Document>();
+    NoteRead(DataFile(keyed.file), false);
+  }
+  Rekeyed& members = files[0].result;
+  Rekeyed& sweeps = files[1].result;
+  const auto options = KeySweepOptions();
+  if (sweeps_->HasRoot()) {
+    const bool choices = FollowKeys(
+        sweeps_->Root().Descendants("choice"), members.moved, [](xml::Node c) { return c.Attribute("memberid"); },
+        [](xml::Node c, const std::string& key) { c.SetAttribute("memberid", key); });
+    const bool made_from = FollowKeys(
+        sweeps_->Root().Children("sweep"), options,
+        [](xml::Node sweep) { return sweep.FirstChild("sweepoption") ? sweep.FirstChild("sweepoption").Text() : ""; },
+        [](xml::Node sweep, const std::string& key) { sweep.FirstChild("sweepoption").SetText(key); });
+    sweeps.changed = sweeps.changed || choices || made_from;
   }
   // A folder that can't be written keeps the new keys in memory until the next save.
   try {
-    if (members) SaveMembers();
-    if (sweeps) SaveSweeps();
-    if (tables) SaveDocument(*stats_tables_, DataFile("statstables.xml"));
+    if (members.changed) SaveMembers();
+    if (sweeps.changed) SaveSweeps();
+    if (files[2].result.changed) SaveDocument(*stats_tables_, DataFile("statstables.xml"));
   } catch (const kelvane::Error&) {
   }
+  upgraded_revisions_ = revisions();
 }
 
 }  // namespace kelvane

@@ -34,9 +34,13 @@ std::string UnreadableKeepName(const std::string& path) {
 }  // namespace
 
 Pitchlog::DocumentPtr Pitchlog::LoadDataDocument(const std::string& path, const char* label) {
-  DocumentPtr doc = LoadDocument(path, label);
   // A file the engine can't use whole is set aside like one it can't read.
-  if (!checks::DeclareKeys(fs::path(path).filename().string(), *doc)) doc = std::make_shared<xml::Document>();
+  const std::string file_name = fs::path(path).filename().string();
+  DocumentPtr doc;
+  Watched("Reading " + file_name, [&] {
+    doc = loaded_files_.Load(path, [&](xml::Document& d) { return checks::DeclareKeys(file_name, d); });
+  });
+  if (pl_debug_) ShowParseError(label, *doc);
   NoteRead(path, doc->HasRoot());
   return doc;
 }
@@ -75,6 +79,7 @@ void Pitchlog::SaveDocument(const xml::Document& doc, const std::string& path) {
     }
     throw;
   }
+  loaded_files_.Saved(path, doc);
 }
 
 // (0 To 1, 0 To n - 1): the file below AppPath, and the name below AppPath it will be kept

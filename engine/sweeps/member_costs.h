@@ -2,6 +2,10 @@
 // total and by the totals of all members at once, so that every window and page shows one figure.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/component/variant.h"
@@ -18,7 +22,31 @@ std::vector<xml::Node> CountedSweeps(const xml::Document& sweeps);
 // Empty for any other sweep and for a missing bid or stake.
 Variant Cost(const xml::Node& sweep, const xml::Node& choice);
 
+// Every choice of the counted sweeps by its member key, each as (sweep, choice) in file order,
+// for the sweeps document of that revision.
+struct ChoicesByMember {
+  uint64_t revision = 0;
+  std::unordered_map<std::string, std::vector<std::pair<xml::Node, xml::Node>>> choices;
+};
+
 // What a cost adds to a total: 0 for one that is no amount (money::StoredAmount).
 double Amount(const Variant& cost);
+
+// Cost and Amount of each choice of one sweep, with what all its choices share read once: a
+// large sweep's choices are counted in one pass.
+class SweepCost {
+ public:
+  explicit SweepCost(const xml::Node& sweep);
+  // Whether no choice of the sweep costs anything.
+  bool Free() const { return !bids_ && stake_ == 0; }
+  double operator()(const xml::Node& choice) const;
+
+ private:
+  bool bids_ = false;
+  double stake_ = 0;
+};
+
+// The member's paid text as stored; Empty without a member or a payment.
+Variant Paid(const xml::Node& member);
 
 }  // namespace kelvane::member_costs

@@ -14,6 +14,7 @@ namespace {
 
 // The text of the element's first child of that name; Empty when there is none.
 Variant ChildText(const xml::Node& element, const char* name) {
+  if (!element) return Variant();
   const xml::Node field = element.FirstChild(name);
   return field ? Variant(field.Text()) : Variant();
 }
@@ -37,7 +38,32 @@ Variant Cost(const xml::Node& sweep, const xml::Node& choice) {
 
 double Amount(const Variant& cost) { return money::StoredAmount(cost).value_or(0); }
 
+SweepCost::SweepCost(const xml::Node& sweep) {
+  const std::string type = ChildText(sweep, "type").ToString();
+  bids_ = type == "bid";
+  if (type == "stake") stake_ = Amount(ChildText(sweep, "stake"));
+}
+
+double SweepCost::operator()(const xml::Node& choice) const { return bids_ ? Amount(ChildText(choice, "bid")) : stake_; }
+
+Variant Paid(const xml::Node& member) { return ChildText(member, "paid"); }
+
 }  // namespace member_costs
+
+// One pass over the choices serves every member until the sweeps change: a site asks for each
+// member's choices in turn.
+const std::vector<std::pair<xml::Node, xml::Node>>& Pitchlog::ChoicesOf(const std::string& key) {
+  if (choices_by_member_.revision != sweeps_->Revision() || choices_by_member_.revision == 0) {
+    choices_by_member_.choices.clear();
+    for (const xml::Node& sweep : member_costs::CountedSweeps(*sweeps_))
+      for (const xml::Node& choice : sweep.Children("choice"))
+        choices_by_member_.choices[choice.Attribute("memberid")].emplace_back(sweep, choice);
+    choices_by_member_.revision = sweeps_->Revision();
+  }
+  static const std::vector<std::pair<xml::Node, xml::Node>> kNone;
+  const auto found = choices_by_member_.choices.find(key);
+  return found == choices_by_member_.choices.end() ? kNone : found->second;
+}
 
 double Pitchlog::MemberTotal(const std::string& member) {
   const Variant choices = MembersChoices(member);
@@ -47,20 +73,29 @@ double Pitchlog::MemberTotal(const std::string& member) {
   return total;
 }
 
-// Columns: the member's name and the total, in the order of MembersList.
+// Columns: the member's name, the total and the paid text, in the order of MembersList.
 Variant Pitchlog::MembersTotals() {
   std::unordered_map<std::string, double> by_key;
-  for (const xml::Node& sweep : member_costs::CountedSweeps(*sweeps_))
-    for (const xml::Node& choice : sweep.Children("choice"))
-      by_key[choice.Attribute("memberid")] += member_costs::Amount(member_costs::Cost(sweep, choice));
+  if (members_->HasRoot()) by_key.reserve(members_->Root().Children("member").size());
+  for (const xml::Node& sweep : member_costs::CountedSweeps(*sweeps_)) {
+    const member_costs::SweepCost cost(sweep);
+    if (cost.Free()) continue;
+    for (const xml::Node& choice : sweep.Children("choice")) by_key[choice.Attribute("memberid")] += cost(choice);
+  }
   const Variant names = MembersList();
   const Array& list = names.AsArray();
-  Array totals(0, 1, 0, list.UBound());
+  Array totals(0, 2, 0, list.UBound());
   for (int32_t i = 0; i <= list.UBound(); ++i) {
     const std::string name = list.at(i).ToString();
     totals.Set(0, i, name);
-    const auto found = name.empty() ? by_key.end() : by_key.find(EncodeXmlTag(name));
+    if (name.empty()) {
+      totals.Set(1, i, 0.0);
+      continue;
+    }
+    const std::string key = EncodeXmlTag(name);
+    const auto found = by_key.find(key);
     totals.Set(1, i, found == by_key.end() ? 0.0 : found->second);
+    totals.Set(2, i, member_costs::Paid(members_->ElementById(key)));
   }
   return totals;
 }

@@ -73,11 +73,20 @@ void Pitchlog::GeneratePage(const std::string& template_name, const std::string&
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return;
 
+  try {
+    ExpandTemplate(TemplateLines(path), parm);
+  } catch (...) {
+    // A page that failed half-way is no page: nobody reads its first half as the whole.
+    page_lines_.assign(1, "");
+    throw;
+  }
+}
+
+void Pitchlog::ExpandTemplate(const std::vector<std::string>& lines, const std::string& parm) {
   LoadAll();
   LoadStats();
   LoadScript();
 
-  const std::vector<std::string> lines = TemplateLines(path);
   const pages::Snippets html(*this);
   // Every replacement acts on the element being expanded, which generated tables move on.
   const auto replace = [this](std::string_view placeholder, std::string_view by) {

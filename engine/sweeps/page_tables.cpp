@@ -107,7 +107,7 @@ void Pitchlog::GenerateAccounts() {
   for (const size_t i : ByName(names)) {
     const std::string& name = names[i];
     const double total = totals.at(1, static_cast<int32_t>(i)).ToDouble();
-    const std::optional<double> paid = money::StoredAmount(Members(name, "paid"));
+    const std::optional<double> paid = money::StoredAmount(totals.at(2, static_cast<int32_t>(i)));
     const double balance = money::Balance(total, paid.value_or(0));
     const std::string member = pages::Fill(link, {{"#VALUE#", pages::EscapeHtml(name)}, {"#LINK#", EncodeXmlTag(name)}});
     page_lines_.push_back(

@@ -47,7 +47,7 @@ Holder HolderOf(IPitchlog& engine, const Array& choices, int32_t column) {
 
 // An entry that nobody holds links to no member's page: such a page does not exist.
 std::string MemberCell(const pages::Snippets& html, const Holder& holder, const std::string& after) {
-  const std::string link = holder.key.empty() ? std::string() : html.MemberLink(holder.name, EncodeXmlTag(holder.key));
+  const std::string link = holder.key.empty() ? std::string() : html.MemberLink(holder.name, holder.key);
   return html("tdstart") + link + after + html("tdend");
 }
 

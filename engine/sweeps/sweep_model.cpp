@@ -215,23 +215,24 @@ Variant Pitchlog::SweepMembers(const std::string& name) {
 // Columns: the sweep's name, the choice as shown (a team or player by name), the cost; only the
 // choices that count for the member (member_costs.h), so that the total is the sum of the costs.
 Variant Pitchlog::MembersChoices(const std::string& member) {
-  const std::string key = EncodeXmlTag(member);
   Array list(0, 2, 0, 0);
-  for (const xml::Node& sweep : member_costs::CountedSweeps(*sweeps_)) {
-    const Variant option = ChildText(sweep, "sweepoption");
-    const std::string format = option.IsEmpty() ? "" : SweepOptions(option.ToString(), "format").ToString();
-    for (const xml::Node& choice : sweep.Children("choice")) {
-      if (choice.Attribute("memberid") != key) continue;
-      std::string shown = choice.Attribute("value");
-      if (format == "teamlist")
-        shown = TeamName(shown);
-      else if (format == "playerlist")
-        shown = PlayerName(shown);
-      const int32_t column = NextColumn(list);
-      list.Set(0, column, ChildText(sweep, "name"));
-      list.Set(1, column, shown);
-      list.Set(2, column, member_costs::Cost(sweep, choice));
+  xml::Node sweep;
+  std::string format;
+  for (const auto& [of_sweep, choice] : ChoicesOf(EncodeXmlTag(member))) {
+    if (!(of_sweep == sweep)) {
+      sweep = of_sweep;
+      const Variant option = ChildText(sweep, "sweepoption");
+      format = option.IsEmpty() ? "" : SweepOptions(option.ToString(), "format").ToString();
     }
+    std::string shown = choice.Attribute("value");
+    if (format == "teamlist")
+      shown = TeamName(shown);
+    else if (format == "playerlist")
+      shown = PlayerName(shown);
+    const int32_t column = NextColumn(list);
+    list.Set(0, column, ChildText(sweep, "name"));
+    list.Set(1, column, shown);
+    list.Set(2, column, member_costs::Cost(sweep, choice));
   }
   return list;
 }

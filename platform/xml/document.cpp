@@ -8,6 +8,7 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 
+#include <atomic>
 #include <climits>
 
 #include "platform/component/error.h"
@@ -76,6 +77,13 @@ class ErrorCapture {
   void* old_context_;
   std::string first_;
 };
+
+// Every change gives the document a new revision, kept in the field libxml2 leaves to the
+// application, so that a change through any node handle is seen.
+void Touch(xmlDoc* doc) {
+  static std::atomic<uintptr_t> last{0};
+  if (doc) doc->_private = reinterpret_cast<void*>(++last);
+}
 
 // ---- checks on what callers write -----------------------------------------------------------
 
@@ -215,6 +223,7 @@ std::string Node::Text() const { return TakeString(xmlNodeGetContent(Get())); }
 void Node::SetText(std::string_view value) {
   xmlNode* element = Get();
   const std::string text = CheckedText(value);
+  Touch(element->doc);
   while (element->children) FreeSubtree(element->children);
   if (text.empty()) return;
   xmlNode* child = xmlNewDocTextLen(element->doc, XmlChars(text), static_cast<int>(text.size()));
@@ -239,6 +248,7 @@ void Node::SetAttribute(std::string_view name, std::string_view value) {
   xmlAttr* attr = xmlSetProp(element, XmlChars(checked_name), XmlChars(text));
   if (!attr) throw Error(ErrorKind::Other, "cannot set attribute " + checked_name);
   UpdateId(attr, true);
+  Touch(element->doc);
 }
 
 Node Node::FirstChild(std::string_view name) const {
@@ -286,6 +296,7 @@ Node Node::AppendChild(std::string_view name) {
   std::unique_ptr<xmlNode, FreeNode> child(xmlNewDocNode(element->doc, nullptr, XmlChars(checked), nullptr));
   if (!child || !xmlAddChild(element, child.get()))
     throw Error(ErrorKind::Other, "cannot append <" + checked + ">");
+  Touch(element->doc);
   return Node(child.release());
 }
 
@@ -298,6 +309,7 @@ Node Node::AppendCopy(Node from) {
   ForEachAttribute(copy.get(), [](xmlAttr* attr) { UpdateId(attr, true); });
   if (!xmlAddChild(element, copy.get()))
     throw Error(ErrorKind::Other, "cannot append a copy of <" + QualifiedName(from.node_) + ">");
+  Touch(element->doc);
   return Node(copy.release());
 }
 
@@ -311,6 +323,7 @@ Node Node::ReplaceWithCopy(Node from) {
   xmlFreeNode(old);
   node_ = nullptr;
   ForEachAttribute(copy.get(), [](xmlAttr* attr) { UpdateId(attr, true); });
+  Touch(copy->doc);
   return Node(copy.release());
 }
 
@@ -324,6 +337,7 @@ std::string Node::Xml() const {
 }
 
 void Node::Remove() {
+  Touch(Get()->doc);
   FreeSubtree(Get());
   node_ = nullptr;
 }
@@ -332,11 +346,12 @@ void Node::Remove() {
 
 void Document::FreeDoc::operator()(_xmlDoc* doc) const { xmlFreeDoc(doc); }
 
-bool Document::LoadFile(const std::string& path) {
+bool Document::LoadFile(const std::string& path, std::string* content) {
   doc_.reset();
-  std::string content;
-  parse_error_ = ReadWholeFile(path, content);
-  return parse_error_.empty() && Parse(content, path.c_str());
+  std::string read;
+  std::string& bytes = content ? *content : read;
+  parse_error_ = ReadWholeFile(path, bytes);
+  return parse_error_.empty() && Parse(bytes, path.c_str());
 }
 
 bool Document::LoadText(std::string_view text) {
@@ -362,6 +377,7 @@ bool Document::Parse(std::string_view text, const char* url) {
   doc_.reset(xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), url, nullptr,
                                XML_PARSE_NONET | XML_PARSE_NOBLANKS));
   if (!doc_) parse_error_ = errors.first().empty() ? "the document is not well-formed" : errors.first();
+  Touch(doc_.get());
   return doc_ != nullptr;
 }
 
@@ -372,12 +388,15 @@ Document Document::Copy() const {
   if (!copy.doc_) throw Error(ErrorKind::Other, "cannot copy a document: out of memory");
   if (xmlNode* root = xmlDocGetRootElement(copy.doc_.get()))
     ForEachAttribute(root, [](xmlAttr* attr) { UpdateId(attr, true); });
+  Touch(copy.doc_.get());
   return copy;
 }
 
 bool Document::HasRoot() const { return doc_ && xmlDocGetRootElement(doc_.get()); }
 
 Node Document::Root() const { return Node(doc_ ? xmlDocGetRootElement(doc_.get()) : nullptr); }
+
+uint64_t Document::Revision() const { return doc_ ? reinterpret_cast<uintptr_t>(doc_->_private) : 0; }
 
 Node Document::CreateRoot(std::string_view name) {
   const std::string checked = CheckedName(name);
@@ -387,6 +406,7 @@ Node Document::CreateRoot(std::string_view name) {
   xmlNode* root = doc_ ? xmlNewDocNode(doc_.get(), nullptr, XmlChars(checked), nullptr) : nullptr;
   if (!root) throw Error(ErrorKind::Other, "cannot create <" + checked + ">");
   xmlDocSetRootElement(doc_.get(), root);
+  Touch(doc_.get());
   return Node(root);
 }
 
@@ -452,6 +472,7 @@ bool Document::DeclareId(std::string_view element, std::string_view attribute) {
   ForEachAttribute(root, [&](xmlAttr* attr) {
     if (!attr->ns && View(attr->name) == a && IsElementNamed(attr->parent, e)) UpdateId(attr, true);
   });
+  Touch(doc_.get());
   return DeclaresId(e, a);
 }
 

@@ -1,6 +1,7 @@
 // XML documents for the engine: the only place that talks to libxml2.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,8 +78,8 @@ class Document {
   Document& operator=(Document&&) noexcept = default;
 
   // Replace the content. False on a missing or malformed input: the document is then empty
-  // and ParseError() says why.
-  bool LoadFile(const std::string& path);
+  // and ParseError() says why. With `content`, the bytes read are left there.
+  bool LoadFile(const std::string& path, std::string* content = nullptr);
   bool LoadText(std::string_view text);
   // Reason of the last failed load; "" after a success.
   const std::string& ParseError() const { return parse_error_; }
@@ -88,6 +89,9 @@ class Document {
 
   bool HasRoot() const;
   Node Root() const;
+  // Changes with every load and every change made to the tree, through any handle; equal
+  // revisions of one document mean the same content.
+  uint64_t Revision() const;
   // For an empty document only.
   Node CreateRoot(std::string_view name);
   // By an attribute that the internal DTD subset declares as ID; null when none.

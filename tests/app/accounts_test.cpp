@@ -267,6 +267,25 @@ class AccountsTest : public QObject {
     });
   }
 
+  // A payment for a member whose record is gone is refused with a word, never taken and lost.
+  void aPaymentWithoutItsMemberIsRefused() {
+    ProgramFolder folder;
+    WriteAccounts(folder, "4");
+    frmMain& main = StartToMainWindow(folder);
+    OpenAccounts(main, [&](frmAccounts& a) {
+      MessageBoxes boxes({QMessageBox::Ok});
+      QVERIFY(Details(a.lvwMembers, "Bob", [&](frmMemberDetails& d) {
+        gobjKelvane->MemberRemove("Bob");
+        d.txtPaid->setText(QStringLiteral("50"));
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        QCOMPARE(boxes.Text(0), QStringLiteral("Member not found"));
+        QVERIFY(frmMemberDetails::IsLoaded());
+        d.txtPaid->setText(sweeps::MoneyText(0));
+        QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+      }));
+    });
+  }
+
   // A member without choices who has paid nothing may be removed; both lists follow.
   void removingAMember() {
     ProgramFolder folder;

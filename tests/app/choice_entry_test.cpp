@@ -169,6 +169,10 @@ class ChoiceEntryTest : public QObject {
     refused("a third decimal de_DE", "de_DE", "0,005", 0);
     taken("cents of yen", "ja_JP", "2.50", 2.5);
     taken("lakhs hi_IN", "hi_IN", "1,23,456.78", 123456.78);
+    // Blanks the user can't see round an amount, as a spreadsheet's cell gives it.
+    taken("blanks round it", "C", " 12.5 ", 12.5);
+    taken("a tab first de_DE", "de_DE", "\t12,50", 12.5);
+    taken("a line break after", "en_GB", "12.50\n", 12.5);
     taken("crores hi_IN", "hi_IN", "12,34,567.89", 1234567.89);
     refused("thousands hi_IN", "hi_IN", "1,234,567.89", 1234);
   }
@@ -185,7 +189,7 @@ class ChoiceEntryTest : public QObject {
     QObject::connect(&box, &QLineEdit::textChanged, [&] { box.Judge(); });
     // Keys for what a keyboard has, the rest as an input method gives it.
     for (const QChar c : typed) {
-      if (c.unicode() < 0x80)
+      if (c.unicode() < 0x80 && c.isPrint())
         QTest::keyClick(&box, c.toLatin1());
       else
         box.insert(QString(c));
@@ -270,6 +274,35 @@ class ChoiceEntryTest : public QObject {
     QCOMPARE(Held("Bids", "ARG", 2), QStringLiteral("12.5"));
   }
 
+  // OK on a choice left as it opened stores nothing anew: a bid of three decimals or written with
+  // a comma stays as stored, and Apply stays off.
+  void okUntouchedKeepsTheStoredBid_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("three decimals") << "C" << "3.333";
+    QTest::newRow("three decimals ar_EG") << "ar_EG" << "3.333";
+    QTest::newRow("a comma") << "C" << "2,5";
+  }
+  void okUntouchedKeepsTheStoredBid() {
+    QFETCH(QString, locale);
+    QFETCH(QString, stored);
+    const app_testing::UserLocale user(locale);
+    QVERIFY2(user.ok(), "run scripts/install-deps");
+    ProgramFolder folder;
+    app_testing::WriteMembers(folder, {{"Ann", "ann"}});
+    const std::string bid = ToStd(stored);
+    app_testing::WriteSweeps(folder, {{"Bids", "bids", "most_goals_scored", "bid", nullptr, {{"ARG", "ann", bid.c_str()}}}});
+    frmMain& main = StartToMainWindow(folder);
+    frmSweeps& w = ShowSweep(main, "Bids");
+    QVERIFY(OnDialog<frmTeamListEntry>(w.TeamList, "ARG", [&](frmTeamListEntry& d) {
+      QCOMPARE(d.cboMember->currentText(), QStringLiteral("Ann"));
+      QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+      QVERIFY(!frmTeamListEntry::IsLoaded());
+    }));
+    QCOMPARE(Held("Bids", "ARG", 2), stored);
+    QVERIFY(!w.cmdApply->isEnabled());
+  }
+
   // A held team in a sweep without bids: no bid box, the dialog narrower by its width, the
   // member's name ready; in a bidding sweep the bid with two decimals.
   void teamDialogFromItsRow() {
@@ -313,17 +346,21 @@ class ChoiceEntryTest : public QObject {
     frmMain& main = StartToMainWindow(folder);
     frmSweeps& w = ShowSweep(main, "Bids");
     const QByteArray saved = folder.Read("Data/sweeps.xml");
-    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Ok});
+    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
     QVERIFY(OnDialog<frmTeamListEntry>(w.TeamList, "BRA", [&](frmTeamListEntry& d) {
       QVERIFY(d.txtBid->text().isEmpty());
       d.cboMember->setEditText(QStringLiteral("Bob"));
       QTest::mouseClick(d.cmdOK, Qt::LeftButton);
       QCOMPARE(boxes.Text(0), QStringLiteral("Please enter a bid"));
       QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Critical);
+      // Blanks alone are no bid either.
+      Type(d.txtBid, "  ");
+      QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+      QCOMPARE(boxes.Text(1), QStringLiteral("Please enter a bid"));
       d.cboMember->setEditText(QString());
       Type(d.txtBid, "3" + QLocale().decimalPoint() + "25");
       QTest::mouseClick(d.cmdOK, Qt::LeftButton);
-      QCOMPARE(boxes.Text(1), QStringLiteral("Please select a member"));
+      QCOMPARE(boxes.Text(2), QStringLiteral("Please select a member"));
       QVERIFY(frmTeamListEntry::IsLoaded());
       d.cboMember->setEditText(QStringLiteral("bob"));
       QTest::mouseClick(d.cmdOK, Qt::LeftButton);

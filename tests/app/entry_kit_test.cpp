@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -51,23 +52,28 @@ class EntryKitTest : public QObject {
     QTest::addColumn<QString>("home");
     QTest::addColumn<QString>("away");
     QTest::addColumn<bool>("after_the_end");
-    QTest::newRow("none") << "" << "" << false;
-    QTest::newRow("going on") << "1" << "0" << false;
-    QTest::newRow("5-4 after five each") << "11111" << "11110" << false;
-    QTest::newRow("3-0 after three each") << "111" << "000" << false;
-    QTest::newRow("4 of 4 against 0 of 4") << "1111" << "0000" << true;
-    QTest::newRow("4-1 ends at the fourth home kick") << "1111" << "010" << false;
-    QTest::newRow("a fourth away kick after 4-1") << "1111" << "0100" << true;
-    QTest::newRow("the 2022 final, France first") << "1111" << "1001" << false;
-    QTest::newRow("5-4 with the away side first") << "11110" << "11111" << false;
-    QTest::newRow("sudden death decides the sixth pair") << "111111" << "111110" << false;
-    QTest::newRow("a seventh pair after the sixth decided") << "1111110" << "1111101" << true;
-    QTest::newRow("the first kick of a new pair") << "1111111" << "111111" << false;
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("none") << "" << "" << false << false;
+    QTest::newRow("going on") << "1" << "0" << false << false;
+    QTest::newRow("5-4 after five each") << "11111" << "11110" << false << true;
+    QTest::newRow("3-0 after three each") << "111" << "000" << false << true;
+    QTest::newRow("4 of 4 against 0 of 4") << "1111" << "0000" << true << false;
+    QTest::newRow("4-1 ends at the fourth home kick") << "1111" << "010" << false << true;
+    QTest::newRow("a fourth away kick after 4-1") << "1111" << "0100" << true << false;
+    QTest::newRow("the 2022 final, France first") << "1111" << "1001" << false << true;
+    QTest::newRow("3-2 after four each: a fifth pair to come") << "1110" << "1001" << false << false;
+    QTest::newRow("1-0 after five each") << "01000" << "00000" << false << true;
+    QTest::newRow("5-4 with the away side first") << "11110" << "11111" << false << true;
+    QTest::newRow("level after five each") << "11110" << "11101" << false << false;
+    QTest::newRow("sudden death decides the sixth pair") << "111111" << "111110" << false << true;
+    QTest::newRow("a seventh pair after the sixth decided") << "1111110" << "1111101" << true << false;
+    QTest::newRow("the first kick of a new pair") << "1111111" << "111111" << false << false;
   }
   void noKickFollowsTheEndOfAShootout() {
     QFETCH(QString, home);
     QFETCH(QString, away);
     QFETCH(bool, after_the_end);
+    QFETCH(bool, finished);
     const auto kicks = [](const QString& marks) {
       std::vector<bool> scored;
       for (QChar mark : marks) scored.push_back(mark == u'1');
@@ -75,6 +81,16 @@ class EntryKitTest : public QObject {
     };
     QCOMPARE(KickedAfterTheEnd(kicks(home), kicks(away)), after_the_end);
     QCOMPARE(KickedAfterTheEnd(kicks(away), kicks(home)), after_the_end);
+    QCOMPARE(ShootoutFinished(kicks(home), kicks(away)), finished);
+    QCOMPARE(ShootoutFinished(kicks(away), kicks(home)), finished);
+  }
+
+  // Scored kicks alone, as the score dialog takes them: which ends some whole shoot-out gives.
+  void shootoutTotalsThatAShootoutCanEndWith() {
+    const QList<std::pair<int, int>> ends = {{1, 0}, {2, 0}, {3, 0}, {4, 1}, {4, 2}, {5, 3}, {5, 4}, {6, 5}, {11, 10}};
+    const QList<std::pair<int, int>> never = {{4, 0}, {5, 0}, {5, 1}, {5, 2}, {6, 4}, {7, 3}, {3, 3}, {0, 0}};
+    for (auto [a, b] : ends) QVERIFY2(ShootoutCanEnd(a, b) && ShootoutCanEnd(b, a), qPrintable(QString("%1-%2").arg(a).arg(b)));
+    for (auto [a, b] : never) QVERIFY2(!ShootoutCanEnd(a, b) && !ShootoutCanEnd(b, a), qPrintable(QString("%1-%2").arg(a).arg(b)));
   }
 
   void putBackIsSilentAndNumbersCountEmptyAsZero() {
@@ -142,7 +158,7 @@ class EntryKitTest : public QObject {
     QVERIFY(ListHolds(&list, QStringLiteral("SILVA")));
   }
 
-  void goalRowsGrowAtTheirPitchAndHideWithContents() {
+  void goalRowsGrowDownwardsAndHideWithContents() {
     QWidget parent;
     GoalRowPanel panel(&parent, QStringLiteral("Home"),
                        {{GoalColumn::OG, GoalColumn::Player, GoalColumn::Pen, GoalColumn::Mins}, 91});
@@ -152,7 +168,10 @@ class EntryKitTest : public QObject {
     QCOMPARE(panel.Rows(), 3);
     QCOMPARE(panel.Mins(2)->objectName(), QStringLiteral("txtHomeMins_2"));
     QCOMPARE(panel.Frame()->findChild<QComboBox*>(QStringLiteral("cboHomePlayer_1")), panel.Player(1));
-    QCOMPARE(panel.Mins(2)->y() - panel.Mins(0)->y(), 2 * GoalRowPanel::kRowPitch);
+    panel.Frame()->adjustSize();
+    panel.Frame()->layout()->setGeometry(panel.Frame()->rect());
+    QVERIFY(panel.Mins(0)->geometry().bottom() < panel.Mins(1)->y());
+    QVERIFY(panel.Mins(1)->geometry().bottom() < panel.Mins(2)->y());
     panel.Mins(2)->setText(QStringLiteral("55"));
     panel.ShowRows(1, [&](int) { ++made; });
     QVERIFY(panel.Mins(2)->isHidden());
@@ -160,26 +179,30 @@ class EntryKitTest : public QObject {
     QCOMPARE(made, 2);
     QVERIFY(!panel.Mins(2)->isHidden());
     QCOMPARE(panel.Mins(2)->text(), QStringLiteral("55"));
-    QCOMPARE(GoalRowPanel::NeededHeight(0), 0);
-    QCOMPARE(GoalRowPanel::NeededHeight(3), GoalRowPanel::kOneRowHeight + 2 * GoalRowPanel::kRowPitch);
+    const int three_rows = panel.Frame()->sizeHint().height();
+    panel.ShowRows(0, [&](int) { ++made; });
+    QVERIFY(panel.Frame()->isHidden());
+    panel.ShowRows(4, [&](int) { ++made; });
+    QVERIFY(panel.Frame()->sizeHint().height() > three_rows);
   }
 
   // A shoot-out's rows: a taker and a scored mark under "Scored", no own goal and no minute.
-  void kickRowsHoldATakerAndAMarkAtTheirOwnPitch() {
+  void kickRowsHoldATakerAndAMark() {
     QWidget parent;
-    GoalRowPanel panel(&parent, QStringLiteral("Away"), {{GoalColumn::Taker, GoalColumn::Scored}, 0, "Penalties", 25});
+    GoalRowPanel panel(&parent, QStringLiteral("Away"), {{GoalColumn::Taker, GoalColumn::Scored}, 0, "Penalties"});
     panel.ShowRows(2, [](int) {});
     QCOMPARE(panel.Frame()->title(), QStringLiteral("Penalties"));
     QCOMPARE(panel.Frame()->findChild<QLabel*>(QStringLiteral("lblAwayPen"))->text(), QStringLiteral("Scored"));
     QCOMPARE(panel.Player(1)->objectName(), QStringLiteral("cboAwayPlayer_1"));
     QCOMPARE(panel.Pen(1)->objectName(), QStringLiteral("chkAwayPen_1"));
-    QCOMPARE(panel.Player(1)->geometry(), QRect(8, 57, 200, 21));
-    QCOMPARE(panel.Pen(1)->geometry(), QRect(230, 57, 17, 21));
+    panel.Frame()->adjustSize();
+    panel.Frame()->layout()->setGeometry(panel.Frame()->rect());
+    QVERIFY(panel.Player(1)->geometry().right() < panel.Pen(1)->x());
+    QVERIFY(panel.Player(0)->geometry().bottom() < panel.Player(1)->y());
     QVERIFY(!panel.OG(1) && !panel.Mins(1));
     panel.Pen(1)->setChecked(true);
     QVERIFY(!panel.IsOwnGoal(1));
     QCOMPARE(panel.TabOrder(), (std::vector<QWidget*>{panel.Player(0), panel.Pen(0), panel.Player(1), panel.Pen(1)}));
-    QCOMPARE(panel.Height(3), GoalRowPanel::kOneRowHeight + 2 * 25);
     QCOMPARE(panel.Frame()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 2 + 2 * 2);
   }
 };

@@ -124,6 +124,18 @@ QStringList Record(const std::string& game) {
           GoalMinutes(game, home).join(','), GoalMinutes(game, away).join(',')};
 }
 
+// A two-player match on the selected game, played into the results (Yes to the question), with
+// a home goal in minute 12; a game driver runs the window.
+frmRallet& StartWithAGoal() {
+  frmRallet& g = frmRallet::Get();
+  g.numPlayers = 2;
+  app_testing::MessageBoxes boxes({QMessageBox::Yes});
+  g.InitVariables(false);
+  g.intGameTimer = 12;
+  g.ScoreP1();
+  return g;
+}
+
 }  // namespace
 
 class GameResultsTest : public QObject {
@@ -244,6 +256,43 @@ class GameResultsTest : public QObject {
     QVERIFY(main.SaveResults->isEnabled());
   }
 
+  // Esc in the middle of a match played over real results: the game gets back its stored result
+  // and the later games the ones its score removed, and the unsaved mark is as before.
+  void aMatchLeftBeforeItsEndPutsBackWhatItReplaced_data() {
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("later");
+    QTest::newRow("Senegal v Netherlands") << "A2" << "V1";
+    QTest::newRow("game 49") << "V1" << "W1";
+  }
+  void aMatchLeftBeforeItsEndPutsBackWhatItReplaced() {
+    QFETCH(QString, game);
+    QFETCH(QString, later);
+    const std::string id = ToStd(game);
+    ProgramFolder folder;
+    frmMain& main = StartInSet(folder, "Tournament 2022", "Kestrova 2022");
+    SelectRow(main, RowOf(main, id));
+    QList<QStringList> before;
+    for (int32_t i = 0; i < 64; ++i) before << Record(gobjKelvane->ScheduleGameID(kelvane::Variant(i)));
+    const QStringList shown = ScheduleScore(main, id);
+
+    bool leave = false;
+    GameDriver driver([&](frmRallet& g, int) {
+      if (leave) app_testing::Tap(g, Qt::Key_Escape);
+    });
+    frmRallet& g = StartWithAGoal();
+    QCOMPARE(Record(id)[0], QStringLiteral("1-0"));
+    QCOMPARE(Stored(ToStd(later), "f", Home(ToStd(later))), QString());
+    leave = true;
+    g.MainLoop();
+
+    QList<QStringList> after;
+    for (int32_t i = 0; i < 64; ++i) after << Record(gobjKelvane->ScheduleGameID(kelvane::Variant(i)));
+    QCOMPARE(after, before);
+    QCOMPARE(ScheduleScore(main, id), shown);
+    QVERIFY(!gobjKelvane->ResultsChanged());
+    QVERIFY(!main.SaveResults->isEnabled());
+  }
+
   // A knock-out game starts from nothing, even over a result with a shoot-out; a level match
   // after 90 runs to the next goal, which wins it in extra time and is kept with its minute.
   void aDecidingGoalWinsAKnockOutGameInExtraTime() {
@@ -301,12 +350,7 @@ class GameResultsTest : public QObject {
     QVERIFY(!list->topLevelItem(other)->icon(0).isNull());
     SelectRow(main, game);
     GameDriver driver([](frmRallet&, int) {});
-    frmRallet& g = frmRallet::Get();
-    g.numPlayers = 2;
-    app_testing::MessageBoxes boxes({QMessageBox::Yes});
-    g.InitVariables(false);
-    g.intGameTimer = 12;
-    g.ScoreP1();
+    frmRallet& g = StartWithAGoal();
     QVERIFY(list->topLevelItem(game)->icon(0).isNull());
     QCOMPARE(list->visualItemRect(list->topLevelItem(other)).height(), row_height);
     QCOMPARE(list->visualItemRect(list->topLevelItem(game)).height(), row_height);

@@ -7,6 +7,7 @@
 #include "app/game/high_scores.h"
 #include "app/game/key_state.h"
 #include "app/game/match_rules.h"
+#include "app/game/rallet_module.h"
 
 using namespace pitchlog;
 using namespace pitchlog::rallet;
@@ -282,6 +283,24 @@ class GameRulesTest : public QObject {
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(ReadHighScoreFile(path), tables);
     QVERIFY(!WriteHighScoreFile(QString(), tables));
+  }
+
+  // The program is named "pitchlog" like the default program folder: the file keeps apart from
+  // it, in a folder of its own under the user's data.
+  void theHighScoreFileLivesInNoProgramFolder() {
+    QTemporaryDir home;
+    const QByteArray old_home = qgetenv("HOME"), old_data = qgetenv("XDG_DATA_HOME");
+    const QString old_name = QCoreApplication::applicationName();
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_DATA_HOME");
+    QCoreApplication::setApplicationName(QStringLiteral("pitchlog"));
+    const QString folder = WindowsDirectoryPath();
+    QCoreApplication::setApplicationName(old_name);
+    qputenv("HOME", old_home);
+    if (!old_data.isNull()) qputenv("XDG_DATA_HOME", old_data);
+    const QString data = home.filePath(QStringLiteral(".local/share/"));
+    QVERIFY2(folder.startsWith(data) && folder.endsWith(QLatin1Char('/')), qPrintable(folder));
+    QVERIFY2(folder != data + QStringLiteral("pitchlog/"), qPrintable(folder));
   }
 
   void keys() {

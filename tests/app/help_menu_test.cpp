@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include "app/entry/frm_group_score.h"
+#include "app/entry/frm_new_player.h"
 #include "app/game/frm_rallet.h"
 #include "app/kit/program.h"
 #include "app/shell/frm_about.h"
@@ -160,6 +161,10 @@ class HelpMenuTest : public QObject {
     QTest::keyClick(settings.cboTimeZone, Qt::Key_F1);
     QCOMPARE(PageShown(), QStringLiteral("settings.html"));
     frmProperties::Unload();
+
+    // The players editor's rename dialog has the squads page.
+    QCOMPARE(HelpPageFor(&frmNewPlayer::Get()), QStringLiteral("players.html"));
+    frmNewPlayer::Unload();
   }
 
   // Every page a window names is shipped, and every link of every page opens a page that is

@@ -1,6 +1,8 @@
 // The keyboard on the real engine and a temporary copy of the shipped data: Enter on a focused
 // button presses that button, Enter on a list row opens it as a double click does, and a row
 // chosen with the arrows is the row that a click would have chosen.
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -46,6 +48,17 @@ namespace {
 constexpr int16_t kFinal = 15;
 
 void PressEnter(QWidget* widget) { QTest::keyClick(widget, Qt::Key_Return); }
+
+// A score dialog's buttons left to right: they stand in the order of the desktop's convention.
+QStringList ButtonsOnScreen(const entry::ScoreDialog& d) {
+  std::vector<QPushButton*> buttons{d.cmdClear, d.cmdOK, d.cmdApply, d.cmdCancel};
+  std::sort(buttons.begin(), buttons.end(), [&](const QPushButton* a, const QPushButton* b) {
+    return a->mapTo(&d, QPoint(0, 0)).x() < b->mapTo(&d, QPoint(0, 0)).x();
+  });
+  QStringList names;
+  for (const QPushButton* button : buttons) names << button->objectName();
+  return names;
+}
 
 int GroupTabOf(const frmMain& main, QChar group) {
   for (int i = 0; i < main.GroupTab->count(); ++i)
@@ -196,7 +209,7 @@ class KeyboardTest : public QObject {
     d.txtHomeScore->setText(QStringLiteral("2"));
     QStringList order{"txtHomeScore", "vscHomeScore", "vscAwayScore", "txtAwayScore"};
     for (const char* side : {"Home", "Away"}) order << RowNames(side, 2, {"chk%1OG", "cbo%1Player", "chk%1Pen", "txt%1Mins"});
-    order << QStringList{"chkResult", "cmdClear", "cmdOK", "cmdApply", "cmdCancel"};
+    order << QStringLiteral("chkResult") << ButtonsOnScreen(d);
     QCOMPARE(TabWalk(d.txtHomeScore), Visited(d, order));
     frmGroupScore::Unload();
 
@@ -209,7 +222,7 @@ class KeyboardTest : public QObject {
     p.txtAwayScore->setText(QStringLiteral("2"));
     QStringList kicks{"txtHomeScore", "vscHomeScore", "vscAwayScore", "txtAwayScore"};
     for (const char* side : {"Home", "Away"}) kicks << RowNames(side, 2, {"cbo%1Player", "chk%1Pen"});
-    kicks << QStringList{"chkResult", "cmdClear", "cmdOK", "cmdApply", "cmdCancel"};
+    kicks << QStringLiteral("chkResult") << ButtonsOnScreen(p);
     QCOMPARE(TabWalk(p.txtHomeScore), Visited(p, kicks));
   }
 
@@ -279,6 +292,45 @@ class KeyboardTest : public QObject {
     games->setCurrentItem(nullptr);
     QVERIFY(!OnModal<frmGroupScore>([&] { PressEnter(games); }, [](frmGroupScore&) {}));
     QVERIFY(!frmGroupScore::IsLoaded());
+  }
+
+  // Ctrl+Tab goes to the next view straight after start-up, wherever the focus is, and
+  // Ctrl+Shift+Tab back.
+  void ctrlTabSwitchesViewsFromTheStart() {
+    ProgramFolder folder;
+    frmMain& main = StartToMainWindow(folder);
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    const int first = main.MainTab->currentIndex();
+    QTest::keyClick(main.windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(main.MainTab->currentIndex(), (first + 1) % main.MainTab->count());
+    QTest::keyClick(main.windowHandle(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(main.MainTab->currentIndex(), first);
+  }
+
+  // Enter on a row of the group table opens the group's lots, as a click on the Lot heading
+  // does, once the table shows lots; before, it opens nothing.
+  void enterOnTheGroupTableOpensTheLots() {
+    ProgramFolder folder;
+    frmMain& main = StartToMainWindow(folder);
+    main.MainTab->setCurrentIndex(1);
+    main.GroupTab->setCurrentIndex(GroupTabOf(main, QLatin1Char('C')));
+    QTreeWidget* table = main.groupsView->GroupTable;
+    table->setFocus();
+    table->setCurrentItem(table->topLevelItem(0));
+    QVERIFY(table->isColumnHidden(group_table_column::Lot));
+    QVERIFY(!OnModal<frmLots>([&] { PressEnter(table); }, [](frmLots&) {}));
+    QVERIFY(!frmLots::IsLoaded());
+
+    frmLots& lots = frmLots::Get();
+    lots.txtLot[0]->setText(QStringLiteral("1"));
+    lots.cmdOK->click();
+    app_testing::ProcessDeletions();
+    QVERIFY(!table->isColumnHidden(group_table_column::Lot));
+    table->setCurrentItem(table->topLevelItem(0));
+    QString title;
+    QVERIFY(OnModal<frmLots>([&] { PressEnter(table); }, [&](frmLots& d) { title = d.windowTitle(); }));
+    QCOMPARE(title, QStringLiteral("Group C Lots"));
   }
 
   void enterOnAScheduleRowOpensTheGame() {

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include "app/entry/frm_ko_game_facts.h"
+#include "app/entry/game_facts_panel.h"
 #include "app/entry/frm_ko_score.h"
 #include "app/entry/frm_lots.h"
 #include "app/entry/frm_penalties.h"
@@ -203,12 +204,12 @@ class KnockoutEntryTest : public QObject {
 
     main.KOIndex = kFinal;
     frmKOGameFacts& shown = frmKOGameFacts::Get();
-    QCOMPARE(shown.lblHomeScore->text(), QStringLiteral("3"));
-    QCOMPARE(shown.lblHomePenalties->text(), QStringLiteral("4"));
-    QCOMPARE(shown.txtHomeGoalsSCR->toPlainText(),
+    QCOMPARE(shown.Facts->lblHomeScore->text(), QStringLiteral("3"));
+    QCOMPARE(shown.Facts->lblHomePenalties->text(), QStringLiteral("4"));
+    QCOMPARE(shown.Facts->txtHomeGoalsSCR->toPlainText(),
              QStringLiteral("Lionel MESSI 23 (pen)\nAngel DI MARIA 36\nLionel MESSI 108\n\nPenalties\n"
                             "Lionel MESSI\nPaulo DYBALA\nLeandro PAREDES\nGonzalo MONTIEL"));
-    QCOMPARE(shown.txtAwayGoalsSCR->toPlainText(),
+    QCOMPARE(shown.Facts->txtAwayGoalsSCR->toPlainText(),
              QStringLiteral("Kylian MBAPPE 80 (pen)\nKylian MBAPPE 81\nKylian MBAPPE 118 (pen)\n\nPenalties\n"
                             "Kylian MBAPPE\n[Kingsley COMAN]\n[Aurelien TCHOUAMENI]\nRandal KOLO MUANI"));
     frmKOGameFacts::Unload();
@@ -246,7 +247,9 @@ class KnockoutEntryTest : public QObject {
       QCOMPARE(p.txtHomeScore->text(), QStringLiteral("4"));
       QCOMPARE(p.lblAwayScored->text(), QStringLiteral("2"));
       QVERIFY(!p.cmdApply->isEnabled());
-      Pen(p, "Away", 1)->setChecked(true);  // Coman scores: 4-3
+      // Coman scores and Montiel misses: 3-3 after four kicks each, a shoot-out still going on.
+      Pen(p, "Away", 1)->setChecked(true);
+      Pen(p, "Home", 3)->setChecked(false);
       QTest::mouseClick(p.cmdApply, Qt::LeftButton);
       QCOMPARE(Stored("Z1", "penscoredf", "FRA"), QStringLiteral("3"));
       QCOMPARE(Stored("Z1", "etf", "ARG"), QStringLiteral("1"));
@@ -292,6 +295,23 @@ class KnockoutEntryTest : public QObject {
       QCOMPARE(GameState("V7") + GameState("W4") + GameState("X1"), before);
     }
     QCOMPARE(Stored("V7", "winner"), QStringLiteral("MAR"));
+  }
+
+  // A level game without a shoot-out opens the shoot-out dialog at 0 kicks each, ready to store.
+  void aShootoutDialogWithoutKicksOpensReadyToApply() {
+    ProgramFolder folder;
+    frmMain& main = StartWith2022(folder);
+    // The notice of recorded kicks, their question, and the question before the later games go.
+    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Yes});
+    frmKOScore& d = OpenScore(main, kGame55);
+    for (QLineEdit* box : {d.txtHomePenalties, d.txtAwayPenalties, d.txtHomePenalties, d.txtAwayPenalties})
+      box->setText(QString());
+    QTest::mouseClick(d.cmdApply, Qt::LeftButton);
+    QVERIFY(!gobjKelvane->GameHasPenalties("V7"));
+    frmPenalties& p = frmPenalties::Get();
+    p.show();
+    QCOMPARE(p.txtHomeScore->text(), QStringLiteral("0"));
+    QVERIFY(p.cmdApply->isEnabled());
   }
 
   // Kicks that leave the shoot-out level take the winner's flags with the winner.
@@ -403,6 +423,8 @@ class KnockoutEntryTest : public QObject {
         << "apply-one-count" << "Must enter penalties taken for both teams or neither";
     QTest::newRow("kicks after the shoot-out was over")
         << "kicks-after-end" << "A shoot-out ends as soon as one team can no longer catch up";
+    QTest::newRow("kicks stopped before the end") << "ended-early" << "A shoot-out goes on until one team";
+    QTest::newRow("totals no shoot-out ends with") << "totals-5-0" << "A shoot-out goes on until one team";
     QTest::newRow("kick counts two apart")
         << "two-apart" << "Both teams must take the same number of penalties, or a difference of one";
   }
@@ -439,6 +461,10 @@ class KnockoutEntryTest : public QObject {
       empty(d.txtAwayPenalties);
       QVERIFY(!d.chkResult->isChecked() && d.ResultFrame->isHidden());
       QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    } else if (action == "totals-5-0") {
+      d.txtHomePenalties->setText(QStringLiteral("5"));
+      d.txtAwayPenalties->setText(QStringLiteral("0"));
+      QTest::mouseClick(d.cmdApply, Qt::LeftButton);
     } else if (action == "unapplied") {
       Mins(d, "Home", 1)->setText(QStringLiteral("35"));
       QTest::mouseClick(d.cmdPenalties, Qt::LeftButton);
@@ -459,6 +485,12 @@ class KnockoutEntryTest : public QObject {
         Pen(p, "Home", 4)->setChecked(true);
         QTest::mouseClick(p.cmdApply, Qt::LeftButton);
         QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+      } else if (action == "ended-early") {
+        // 3 of 4 against 2 of 4: France could still level with its fifth kick.
+        Pen(p, "Home", 3)->setChecked(false);
+        QVERIFY(!p.ResultFrame->isHidden());
+        QTest::mouseClick(p.cmdApply, Qt::LeftButton);
+        QTest::mouseClick(p.cmdOK, Qt::LeftButton);
       } else {
         p.txtAwayScore->setText(QStringLiteral("2"));
         QTest::mouseClick(p.cmdApply, Qt::LeftButton);
@@ -468,8 +500,11 @@ class KnockoutEntryTest : public QObject {
     // After the notice of recorded kicks (and, for a score no longer level, that the kicks would
     // go), each refusal (OK and Apply alike for two counts apart).
     const int asked =
-        action == "apply-half" || action == "ok-half" || action == "extra-time" || action == "one-total" ? 1 : 0;
-    const int refusals = action == "two-apart" || action == "kicks-after-end" ? 2 : 1;
+        action == "apply-half" || action == "ok-half" || action == "extra-time" || action == "one-total" ||
+                      action == "totals-5-0"
+                          ? 1
+                          : 0;
+    const int refusals = action == "two-apart" || action == "kicks-after-end" || action == "ended-early" ? 2 : 1;
     QCOMPARE(boxes.Seen().size(), 1 + asked + refusals);
     for (int i = 1 + asked; i <= asked + refusals; ++i) {
       QVERIFY2(boxes.Text(i).startsWith(message), qPrintable(boxes.Text(i)));
@@ -634,8 +669,8 @@ class KnockoutEntryTest : public QObject {
     main.KOIndex = kFinal;
     frmKOGameFacts& d = frmKOGameFacts::Get();
     d.show();
-    QCOMPARE(d.lblGFLink->text(), link);
-    QCOMPARE(d.cmdStadiumWebSite->isVisible(), offered);
+    QCOMPARE(d.Facts->lblGFLink->text(), link);
+    QCOMPARE(d.Facts->cmdStadiumWebSite->isVisible(), offered);
   }
 
   void theFactsOfAnUndecidedGameOfferNoScore() {
@@ -644,8 +679,8 @@ class KnockoutEntryTest : public QObject {
     main.KOIndex = 14;
     frmKOGameFacts& d = frmKOGameFacts::Get();
     QCOMPARE(d.windowTitle(), QStringLiteral("Game 63: Third Place"));
-    QVERIFY(d.ScoreFrame->isHidden() && d.cmdGFEnterScore->isHidden());
-    QVERIFY(!d.lblGFAStadium->text().isEmpty());
+    QVERIFY(d.ScoreFrame->isHidden() && d.Facts->cmdGFEnterScore->isHidden());
+    QVERIFY(!d.Facts->lblGFAStadium->text().isEmpty());
     QVERIFY(d.GameFacts->title().contains(QStringLiteral(" v ")));
   }
 

@@ -359,8 +359,8 @@ class LayoutDialogsTest : public QObject {
     QTest::newRow("own name") << "Kick Off" << "" << "" << true;
     QTest::newRow("own name, other case") << "KICK off" << "" << "" << true;
     QTest::newRow("own name, other characters") << "Kick-Off" << "Yes" << in_use << true;
-    // Lower-cased it reads "kick off", but its id is that of "#ick Off".
-    QTest::newRow("other table, same lower case") << QString(QChar(0x212A)) + "ick Off" << "No" << in_use << false;
+    // The Kelvin sign folds to "k": the table's own name, not that of "#ick Off".
+    QTest::newRow("own name, a K that folds to k") << QString(QChar(0x212A)) + "ick Off" << "" << "" << true;
     QTest::newRow("new name") << "Brand New" << "" << "" << true;
   }
   void refusalsAndTheOverwriteQuestion() {

@@ -257,6 +257,8 @@ class MembersTest : public QObject {
     StartToMainWindow(folder);
     const QString long_name = QStringLiteral("Maximiliane Amalie von Hohenzollern-Sigmaringen-Lindqvist");
     gobjKelvane->AddMember(ToStd(long_name));
+    const QString markup_name = QStringLiteral("Script <img src=x onerror=alert(2)> von Hohenzollern-Sigmaringen");
+    gobjKelvane->AddMember(ToStd(markup_name));
     for (int i = 0; i < 20; ++i) gobjKelvane->AddMember("Member " + std::to_string(i));
     frmMembers& w = ShowMembers();
     QCoreApplication::processEvents();
@@ -274,6 +276,8 @@ class MembersTest : public QObject {
     };
     QCOMPARE(tip(QStringLiteral("Ann")), QString());
     QCOMPARE(tip(long_name), long_name);
+    // Read as typed, never as markup.
+    QCOMPARE(app_testing::TipShown(tip(markup_name)), markup_name);
     QToolTip::hideText();
   }
 

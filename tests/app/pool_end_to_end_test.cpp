@@ -4,6 +4,9 @@
 // generated pages, a fresh engine on the saved files) must tell the same figures to the cent.
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +42,7 @@ using app_testing::OnModal;
 using app_testing::ProgramFolder;
 using app_testing::Row;
 using app_testing::StartToMainWindow;
+using app_testing::TipShown;
 
 namespace {
 
@@ -197,6 +201,22 @@ QMap<QString, Figures> DetailsFigures(frmAccounts& a, const QStringList& members
     OnModal<frmMemberDetails>([&] { DoubleClick(a.lvwMembers, member); },
                               [&](frmMemberDetails& d) { figures[member] = DetailsOf(d); });
   return figures;
+}
+
+// The pool's site as the site tool writes it: page file name to its text.
+QMap<QString, QString> WrittenSite(const ProgramFolder& folder, const QString& site) {
+  QProcess tool;
+  tool.start(QStringLiteral(PYTHON3), {QStringLiteral(PITCHLOG_PAGES), folder.Path(), site, QStringLiteral("--kelvane-call"),
+                                       QStringLiteral(KELVANE_CALL)});
+  if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+    qFatal("the site tool failed: %s", tool.readAllStandardError().constData());
+  QMap<QString, QString> pages;
+  for (const QString& file : QDir(site).entryList({QStringLiteral("*.html")}, QDir::Files)) {
+    QFile page(QDir(site).filePath(file));
+    if (!page.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(file));
+    pages[file] = QString::fromUtf8(page.readAll());
+  }
+  return pages;
 }
 
 }  // namespace
@@ -370,6 +390,140 @@ class PoolEndToEndTest : public QObject {
     QCOMPARE(top->text(player_column::Value), QStringLiteral("8"));
     QCOMPARE(top->text(player_column::Member), QStringLiteral("Ann"));
     QCOMPARE(Plain(top->text(player_column::Bid)), QStringLiteral("0.10"));
+  }
+  // Names in many scripts, with an emoji and with what looks like markup, beside a Latin name:
+  // each keeps its choices through the sweeps window and its choice dialogs, Member Details and
+  // Accounts, and has its page on the site, every link of which opens a written page.
+  void namesOfEveryScriptKeepTheirChoicesOnEveryRoad() {
+    ProgramFolder folder;
+    frmMain& main = StartToMainWindow(folder);
+    const QStringList members = {
+        QString::fromUtf8("Zo\u00eb \U0001F389 Party"), QString::fromUtf8("\u05e9\u05e8\u05d4 \u05db\u05d4\u05df"),
+        QString::fromUtf8("Ivan \u0418\u0432\u0430\u043d\u043e\u0432"), QString::fromUtf8("\u039d\u03af\u03ba\u03bf\u03c2"),
+        QString::fromUtf8("\u738b\u4f1f"), QString::fromUtf8("\u0639\u0644\u064a"),
+        QString::fromUtf8("\u0930\u093e\u092e \u0936\u0930\u094d\u092e\u093e"), QStringLiteral("Plain Pat"),
+        QStringLiteral("Script <img src=x onerror=alert(2)> with a name so long that the windows cut it short, and the "
+                       "tips show it whole")};
+    const char* teams[] = {"ARG", "FRA", "BRA", "ENG", "ESP", "GER", "POR", "NED", "CRO"};
+    QVERIFY(OnModal<frmMembers>([&] { Trigger(main, "Members"); }, [&](frmMembers& m) {
+      for (const QString& name : members)
+        QVERIFY(OnModal<frmNewMember>([&] { DoubleClick(m.MemberList, "[New]"); }, [&](frmNewMember& n) {
+          n.txtName->insert(name);
+          QTest::mouseClick(n.cmdOK, Qt::LeftButton);
+        }));
+      QTest::mouseClick(m.cmdOK, Qt::LeftButton);
+    }));
+    QCOMPARE(sweeps::Names(gobjKelvane->MembersList()), members);
+
+    Trigger(main, "Manage");
+    frmSweeps& w = frmSweeps::Get();
+    NewSweep(w, "Tournament Winner", &frmNewSweep::optFun, "");
+    NewSweep(w, "Top Scorer", &frmNewSweep::optBid, "");
+    Choose(w, "Tournament Winner");
+    for (int i = 0; i < members.size(); ++i)
+      QVERIFY(OnModal<frmTeamListEntry>([&] { DoubleClick(w.TeamList, QLatin1String(teams[i])); },
+                                        [&](frmTeamListEntry& d) {
+                                          d.cboMember->setEditText(members[i]);
+                                          QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+                                        }));
+    QTest::mouseClick(w.cmdApply, Qt::LeftButton);
+    Choose(w, "Top Scorer");
+    for (const QString& member : members)
+      QVERIFY(OnModal<frmPlayerListEntry>([&] { DoubleClick(w.PlayerList, "[New]"); }, [&](frmPlayerListEntry& d) {
+        d.cboPlayer->setCurrentIndex(0);
+        d.cboMember->setEditText(member);
+        QTest::keyClicks(d.txtBid, Typed(QStringLiteral("1.25")));
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+      }));
+    QTest::mouseClick(w.cmdApply, Qt::LeftButton);
+    const QByteArray applied = folder.Read("Data/sweeps.xml");
+
+    // Each row names its member, and its dialog opens with the name: OK there keeps the choice.
+    const auto every_row = [&](const char* sweep, QTreeWidget* list, int member_column, auto open) {
+      Choose(w, sweep);
+      QStringList shown;
+      for (int r = 0; r < list->topLevelItemCount(); ++r) {
+        const QString member = list->topLevelItem(r)->text(member_column);
+        if (member.isEmpty()) continue;
+        shown << member;
+        const QString tip = list->topLevelItem(r)->toolTip(member_column);
+        if (!tip.isEmpty()) QCOMPARE(TipShown(tip), member);
+        QVERIFY(open(list->topLevelItem(r)->text(0), member));
+      }
+      shown.sort();
+      QStringList wanted = members;
+      wanted.sort();
+      QCOMPARE(shown, wanted);
+    };
+    every_row("Tournament Winner", w.TeamList, team_column::Member, [&](const QString& row, const QString& member) {
+      return OnModal<frmTeamListEntry>([&] { DoubleClick(w.TeamList, row); }, [&](frmTeamListEntry& d) {
+        QCOMPARE(d.cboMember->currentText(), member);
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+      });
+    });
+    every_row("Top Scorer", w.PlayerList, player_column::Member, [&](const QString& row, const QString& member) {
+      return OnModal<frmPlayerListEntry>([&] { DoubleClick(w.PlayerList, row); }, [&](frmPlayerListEntry& d) {
+        QCOMPARE(d.cboMember->currentText(), member);
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+      });
+    });
+    QVERIFY(!w.cmdApply->isEnabled());
+    QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    app_testing::ProcessDeletions();
+    QCOMPARE(folder.Read("Data/sweeps.xml"), applied);
+
+    // Every member owes the one bid, pays it, and reads as settled; names show as typed.
+    const Figures settled = {"1.25", "1.25", "0.00", false};
+    QVERIFY(OnModal<frmAccounts>([&] { Trigger(main, "Accounts"); }, [&](frmAccounts& a) {
+      for (const QString& member : members) {
+        const QString tip = Row(a.lvwMembers, member)->toolTip(accounts_column::Member);
+        QVERIFY(!tip.isEmpty() || member.size() < 60);
+        if (!tip.isEmpty()) QCOMPARE(TipShown(tip), member);
+        QVERIFY(OnModal<frmMemberDetails>([&] { DoubleClick(a.lvwMembers, member); }, [&](frmMemberDetails& d) {
+          QCOMPARE(d.MemberChoices->topLevelItemCount(), 2);
+          for (int r = 0; r < 2; ++r) {
+            const QTreeWidgetItem* choice = d.MemberChoices->topLevelItem(r);
+            if (!choice->toolTip(0).isEmpty()) QCOMPARE(TipShown(choice->toolTip(0)), choice->text(0));
+          }
+          QCOMPARE(Plain(d.lblTotalStake->text()), settled.total);
+          d.txtPaid->clear();
+          QTest::keyClicks(d.txtPaid, Typed(settled.paid));
+          QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        }));
+        QCOMPARE(AccountsRow(a, member), settled);
+      }
+    }));
+
+    // The saved files, read afresh, and the site written from them.
+    const auto fresh = FreshEngine(folder);
+    QVERIFY(fresh->LoadAll().ToBool());
+    for (const QString& member : members)
+      QCOMPARE(sweeps::StoredAmount(fresh->Members(ToStd(member), "paid")), 1.25);
+    QTemporaryDir site;
+    const QMap<QString, QString> pages = WrittenSite(folder, site.path());
+    QStringList member_pages;
+    const QRegularExpression link(QStringLiteral("href=\"\\./([^\"#]+)\""));
+    for (auto page = pages.begin(); page != pages.end(); ++page) {
+      for (auto it = link.globalMatch(page.value()); it.hasNext();) {
+        const QString target = it.next().captured(1);
+        if (target.endsWith(QLatin1String(".html")))
+          QVERIFY2(pages.contains(target), qPrintable(page.key() + " links to " + target));
+      }
+      if (page.key().startsWith(QLatin1String("member-"))) {
+        member_pages << page.key();
+        QCOMPARE(MemberPage(page.value()), settled);
+      }
+    }
+    QCOMPARE(member_pages.size(), members.size());
+    for (const QString& member : members) {
+      const QString shown = member.toHtmlEscaped();
+      for (const char* sweep_page : {"accounts.html", "index.html"})
+        QVERIFY2(pages[QLatin1String(sweep_page)].contains(shown), qPrintable(member));
+      int sweeps_naming = 0;
+      for (auto page = pages.begin(); page != pages.end(); ++page)
+        if (page.key().startsWith(QLatin1String("sweep-")) && page.value().contains(">" + shown + "</a>")) ++sweeps_naming;
+      QVERIFY2(sweeps_naming == 2, qPrintable(member));
+    }
   }
 };
 

@@ -142,6 +142,8 @@ class ResultSetsTest : public QObject {
     QTest::newRow("empty") << "" << false << "Please enter a scenario name" << false << "";
     QTest::newRow("RESULTS") << "RESULTS" << false << main << false << "";
     QTest::newRow("results backup typed") << "results BACKUP" << false << main << false << "";
+    QTest::newRow("Results with a long s") << "Re\u017Fults" << false << main << false << "";
+    QTest::newRow("Results Backup with a long s") << "Re\u017Fults Backup" << false << main << false << "";
     QTest::newRow("Results Backup picked") << "Results Backup" << true << main << false << "";
     QTest::newRow("forbidden character")
         << "What.if" << false << "Invalid name. Must not contain:\n\n\\ / : * ? \" < > | ." << false << "What.if";

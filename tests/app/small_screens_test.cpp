@@ -1,5 +1,5 @@
 // The windows on the screens people have. The test runs once per screen of tests/app/screens:
-// a 1280 x 680 free area below a panel, and a 1024 x 600 netbook at 200 %.
+// a 1280 x 680 free area below a panel, one right of a panel, and a 1024 x 600 netbook at 200 %.
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -18,6 +18,7 @@
 
 #include "app/entry/frm_group_score.h"
 #include "app/entry/frm_ko_score.h"
+#include "app/entry/frm_lots.h"
 #include "app/entry/goal_rows.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/frm_splash.h"
@@ -66,6 +67,7 @@ class SmallScreensTest : public QObject {
   void cleanup() {
     frmGroupScore::Unload();
     frmKOScore::Unload();
+    frmLots::Unload();
     app_testing::ProcessDeletions();
     app_testing::ResetProgram();
   }
@@ -76,6 +78,22 @@ class SmallScreensTest : public QObject {
     QVERIFY2(Inside(window), qPrintable(Describe(window.frameGeometry()) + " in " + Describe(FreeArea())));
     QCOMPARE(window.frameGeometry().height(), FreeArea().height());
     QVERIFY(window.minimumSizeHint().width() <= 1024 && window.minimumSizeHint().height() <= 600);
+  }
+
+  // A dialog opens centred on the main window, made small and put in a corner of the free area.
+  void aDialogOpensCentredOnTheMainWindow() {
+    ProgramFolder folder;
+    frmMain& main = OpenTournament2022(folder);
+    main.resize(main.minimumSizeHint());
+    main.move(FreeArea().topLeft());
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    frmLots& lots = frmLots::Get();
+    lots.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lots));
+    const QPoint apart = lots.geometry().center() - main.geometry().center();
+    QVERIFY2(apart.manhattanLength() <= 2, qPrintable(Describe(lots.geometry()) + " over " + Describe(main.geometry())));
+    QVERIFY(Inside(lots));
   }
 
   // England 6-2 Iran and Portugal 6-1 Switzerland: six goal rows a side.
@@ -113,7 +131,8 @@ class SmallScreensTest : public QObject {
     QApplication::processEvents();
     QCOMPARE(sure.Seen().size(), 1);
     QCOMPARE(ShownGoalRows(dialog, "Home"), 12);
-    QVERIFY(dialog.frameGeometry().height() > opened.height() + 10 * entry::GoalRowPanel::kRowPitch);
+    const int row = dialog.findChild<QWidget*>(QStringLiteral("cboHomePlayer_0"))->height();
+    QVERIFY(dialog.frameGeometry().height() > opened.height() + 10 * row);
     QVERIFY2(Inside(dialog), qPrintable(Describe(dialog.frameGeometry()) + " in " + Describe(FreeArea())));
   }
 

@@ -457,8 +457,9 @@ class TournamentViewsTest : public QObject {
     QVERIFY(RowNamed(squad, 2, "Lionel MESSI"));
     QVERIFY(Control(window, "lblPlayerFullName")->text().isEmpty());
 
+    // No shipped player has details, so no name is bold and no hint asks for a click.
     Click(squad, RowNamed(squad, 2, "Lionel MESSI"));
-    QCOMPARE(Control(window, "lblPlayerFullName")->text(), QStringLiteral("Click bold names for details"));
+    QCOMPARE(Control(window, "lblPlayerFullName")->text(), QString());
     QVERIFY(!Control<QPlainTextEdit>(window, "txtPlayerNarrative")->isVisible());
   }
 
@@ -513,6 +514,8 @@ class TournamentViewsTest : public QObject {
   void startOfTournamentShowsPlaceholders() {
     ProgramFolder folder;
     frmMain& window = StartToMainWindow(folder);
+    window.MainTab->setCurrentIndex(2);  // the bracket, laid out
+    QApplication::processEvents();
     for (int i = 0; i < 16; ++i) {
       for (const char* side : {"lblKOHomeTeam", "lblKOAwayTeam"}) {
         QLabel* name = Control(window, QStringLiteral("%1_%2").arg(QLatin1String(side)).arg(i));

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "app/entry/frm_group_score.h"
+#include "app/entry/frm_lots.h"
 #include "app/kit/msg_box.h"
 #include "app/shell/frm_help.h"
 #include "app/shell/frm_main.h"
@@ -84,17 +85,18 @@ class WindowManagerTest : public QObject {
   Q_OBJECT
 
  public:
-  explicit WindowManagerTest(QString problem) : problem_(std::move(problem)) {}
+  WindowManagerTest(QString problem, bool panel) : problem_(std::move(problem)), panel_(panel) {}
 
  private slots:
   void initTestCase() {
     if (!problem_.isEmpty()) QSKIP(qPrintable(problem_));
     app_testing::UseTemporaryRegistry();
     // The panel is announced once the window manager has taken over the screen.
-    QTRY_VERIFY_WITH_TIMEOUT(FreeArea() != QGuiApplication::primaryScreen()->geometry(), kFrameWaitMs);
+    if (panel_) QTRY_VERIFY_WITH_TIMEOUT(FreeArea() != QGuiApplication::primaryScreen()->geometry(), kFrameWaitMs);
   }
   void cleanup() {
     frmGroupScore::Unload();
+    frmLots::Unload();
     app_testing::ProcessDeletions();
     app_testing::ResetProgram();
   }
@@ -162,6 +164,46 @@ class WindowManagerTest : public QObject {
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
   }
 
+  // Wherever the panel is, a dialog and a message box open centred on the window they belong to
+  // (as far as the free area lets them), not pushed into a corner of the free area.
+  void dialogsOpenCentredOnTheMainWindow() {
+    ProgramFolder folder;
+    frmMain& main = app_testing::StartToMainWindow(folder);
+    main.OpenResultsSet("Tournament 2022");
+    main.showNormal();
+    main.resize(main.minimumSizeHint());
+    CHECK_EMPTY(FramedInside(main));
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main, kFrameWaitMs));
+    const auto off_centre = [&](const QWidget& dialog) {
+      const QPoint apart = dialog.frameGeometry().center() - main.frameGeometry().center();
+      // A dialog whose frame Qt never measured (see FramedInside) shows only its client area.
+      const int slack = 4 + (Framed(dialog) ? 0 : main.geometry().top() - main.frameGeometry().top());
+      if (apart.manhattanLength() <= slack) return QString();
+      return dialog.objectName() + QStringLiteral(" stands at ") + Describe(dialog.frameGeometry()) +
+             QStringLiteral(" over ") + Describe(main.frameGeometry());
+    };
+    frmLots& lots = frmLots::Get();
+    lots.show();
+    CHECK_EMPTY(FramedInside(lots));
+    CHECK_EMPTY(Settled([&] { return off_centre(lots); }));
+    frmLots::Unload();
+    app_testing::ProcessDeletions();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, kFrameWaitMs));
+    QString problem = QStringLiteral("no box came");
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      box->setObjectName(QStringLiteral("box"));
+      problem = FramedInside(*box);
+      if (problem.isEmpty()) problem = Settled([&] { return off_centre(*box); });
+      box->close();
+    });
+    MsgBox(QStringLiteral("Lots are numbers from 0 to 9"), msgbox::Critical);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+  }
+
   // Denmark 0-0 Tunisia given 20 goals: the rows scroll, OK, Apply and Cancel stay on screen.
   void scoreDialogWithTwentyGoalsKeepsItsButtons() {
     ProgramFolder folder;
@@ -180,6 +222,7 @@ class WindowManagerTest : public QObject {
 
  private:
   QString problem_;
+  bool panel_;
 };
 
 int main(int argc, char** argv) {
@@ -192,7 +235,7 @@ int main(int argc, char** argv) {
   else
     session.UseForQt();
   QApplication app(argc, argv);
-  WindowManagerTest test(session.Problem());
+  WindowManagerTest test(session.Problem(), spec.panel_top + spec.panel_bottom + spec.panel_left > 0);
   return QTest::qExec(&test, argc, argv);
 }
 

@@ -1,5 +1,7 @@
 """`cmake --install` into a program folder, twice, with the user's files changed in between."""
+import configparser
 import os
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -13,11 +15,32 @@ def install(prefix, env):
                    stdout=subprocess.DEVNULL)
 
 
+def desktop_entries(data_home):
+    """The Desktop Entry group of each desktop file in the data folder, by file name."""
+    entries = {}
+    for path in sorted((data_home / "applications").glob("*.desktop")):
+        parser = configparser.ConfigParser(interpolation=None)
+        parser.optionxform = str
+        parser.read(path)
+        entries[path.name] = dict(parser["Desktop Entry"])
+    return entries
+
+
+def assert_starts(entry, prefix, data_home):
+    """The entry starts the program of that folder, with the program's icon beside it."""
+    assert entry["Type"] == "Application", entry
+    assert shlex.split(entry["Exec"]) == [str(prefix / "pitchlog")], entry["Exec"]
+    assert entry["TryExec"] == str(prefix / "pitchlog"), entry
+    assert entry["Icon"] == "pitchlog", entry
+    assert (data_home / "icons/hicolor/scalable/apps/pitchlog.svg").is_file()
+
+
 def main():
     with tempfile.TemporaryDirectory() as tmp:
         prefix = Path(tmp) / "program folder"
         registry = Path(tmp) / "registry"
-        env = dict(os.environ, KELVANE_REGISTRY=str(registry), HOME=tmp)
+        data_home = Path(tmp) / "xdg data"
+        env = dict(os.environ, KELVANE_REGISTRY=str(registry), HOME=tmp, XDG_DATA_HOME=str(data_home))
         install(prefix, env)
         for name in ("libkelvane.so", "kelvane-call", "Data/members.xml", "Results/Results.xml", "Help/index.html"):
             assert (prefix / name).is_file(), name
@@ -41,6 +64,23 @@ def main():
         out = subprocess.run([str(prefix / "kelvane-call"), "--app-path", str(prefix)], input='["LoadAll"]\n',
                              env=env, capture_output=True, text=True, check=True).stdout
         assert out == "true\n", out
+
+        # The desktop's menu: one entry per program folder, however often each is installed; the
+        # user's data folder is ~/.local/share when XDG_DATA_HOME is not set.
+        (entry,) = desktop_entries(data_home).values()
+        assert_starts(entry, prefix, data_home)
+        other = Path(tmp) / "another folder"
+        home_env = {k: v for k, v in env.items() if k != "XDG_DATA_HOME"}
+        install(other, home_env)
+        install(other, home_env)
+        (entry,) = desktop_entries(Path(tmp) / ".local/share").values()
+        assert_starts(entry, other, Path(tmp) / ".local/share")
+        install(other, env)
+        entries = desktop_entries(data_home)
+        assert len(entries) == 2, entries
+        assert sorted(e["TryExec"] for e in entries.values()) == sorted(
+            [str(prefix / "pitchlog"), str(other / "pitchlog")]), entries
+        assert len({e["Name"] for e in entries.values()}) == 2, entries
 
 
 main()

@@ -47,8 +47,7 @@ TEST(MemberKeys, EveryNameOfAnyAlphabetIsItsOwnMember) {
 
 // Stored before: a member and a sweep with every Cyrillic letter a "_", and a choice under the
 // member's old key.
-TEST(MemberKeys, RecordsStoredUnderTheOldKeysAreFoundAndFollowed) {
-  AppFolder app;
+void WriteOldKeys(const AppFolder& app) {
   app.Write("Data/members.xml",
             "<?xml version=\"1.0\"?>\n<!DOCTYPE members [<!ATTLIST member memberid ID #REQUIRED>]>\n"
             "<members><member memberid=\"___________\"><name>" + kPetrov + "</name><paid>12.5</paid></member>"
@@ -58,7 +57,14 @@ TEST(MemberKeys, RecordsStoredUnderTheOldKeysAreFoundAndFollowed) {
             "<sweeps><sweep sweepid=\"____\"><name>\xCE\x9D\xCE\xAF\xCE\xBA\xCE\xB7</name><sweepoption>winner"
             "</sweepoption><type>stake</type><stake>2</stake><choice value=\"ARG\" memberid=\"___________\"/>"
             "<choice value=\"FRA\" memberid=\"ann\"/></sweep></sweeps>\n");
+}
+
+// Also when the files come to hold old keys after the engine first loaded them.
+TEST(MemberKeys, RecordsStoredUnderTheOldKeysAreFoundAndFollowed) {
+  AppFolder app;
   auto engine = NewEngine(app);
+  ASSERT_TRUE(engine->LoadAll().ToBool());
+  WriteOldKeys(app);
   ASSERT_TRUE(engine->LoadAll().ToBool());
   EXPECT_EQ(engine->Members(kPetrov, "paid").ToString(), "12.5");
   EXPECT_DOUBLE_EQ(engine->MemberTotal(kPetrov), 2);
@@ -75,6 +81,130 @@ TEST(MemberKeys, RecordsStoredUnderTheOldKeysAreFoundAndFollowed) {
   EXPECT_DOUBLE_EQ(again->MemberTotal(kPetrov), 2);
   again->SetMemberPaid(kPetrov, 20.0);
   EXPECT_EQ(again->Members(kPetrov, "paid").ToString(), "20");
+}
+
+std::string MembersFile(const std::string& records) {
+  return "<?xml version=\"1.0\"?>\n<!DOCTYPE members [<!ATTLIST member memberid ID #REQUIRED>]>\n<members>" + records +
+         "</members>\n";
+}
+std::string SweepsFile(const std::string& records) {
+  return "<?xml version=\"1.0\"?>\n<!DOCTYPE sweeps [<!ATTLIST sweep sweepid ID #REQUIRED>]>\n<sweeps>" + records +
+         "</sweeps>\n";
+}
+
+// Keys handed out by the lists find their records again, also after a rename into another script.
+TEST(MemberKeys, KeysFromTheListsLeadBackToTheirRecords) {
+  AppFolder app;
+  auto engine = NewEngine(app);
+  ASSERT_TRUE(engine->LoadAll().ToBool());
+  const std::string olga_cyrillic = "\xD0\x9E\xD0\xBB\xD1\x8C\xD0\xB3\xD0\xB0";  // Ольга
+  const std::string names[] = {"Zo\xC3\xAB \xF0\x9F\x8E\x89 Party", "\xD7\xA9\xD7\xA8\xD7\x94", kNikos, kWang, "Olga"};
+  engine->AddSweep("Bids", "Winner", "bid");
+  const char* teams[] = {"ARG", "FRA", "BRA", "ESP", "GER"};
+  for (size_t i = 0; i < std::size(names); ++i) {
+    engine->AddMember(names[i]);
+    engine->SetSweepMember("Bids", teams[i], names[i]);
+    engine->SetSweepBid("Bids", teams[i], 2.5);
+  }
+  engine->MemberRename("Olga", olga_cyrillic);
+  const kelvane::Array choices = engine->SweepMembers("Bids").AsArray();
+  ASSERT_EQ(choices.UBound(2), 4);
+  for (int32_t c = 0; c <= 4; ++c) {
+    const std::string key = choices.at(0, c).ToString();
+    const std::string name = c == 4 ? olga_cyrillic : names[c];
+    EXPECT_EQ(engine->Members(key, "name").ToString(), name) << key;
+    EXPECT_DOUBLE_EQ(engine->MemberTotal(key), 2.5) << key;
+    // A choice given again to the key it holds stays with the same member.
+    engine->SetSweepMember("Bids", teams[c], key);
+    EXPECT_EQ(engine->SweepMembers("Bids").AsArray().at(0, c).ToString(), key);
+  }
+}
+
+// Records whose key does not follow from their name take their name's key when the file loads,
+// and the member's choices follow; what is paid is then kept.
+TEST(MemberKeys, RecordsKeyedApartFromTheirNamesAreKeyedAgain) {
+  AppFolder app;
+  app.Write("Data/members.xml",
+            MembersFile("<member memberid=\"olga\"><name>Olga Petrova</name><paid>3</paid></member>"
+                        "<member><name>Ben</name><paid>2</paid></member>"
+                        "<member memberid=\"bob\"><name>Robert</name></member>"
+                        "<member memberid=\"robert\"><name>Bob</name></member>"
+                        "<member memberid=\"e_te_\"><name>E\xCC\x81te\xCC\x81</name></member>"));
+  app.Write("Data/sweeps.xml",
+            SweepsFile("<sweep sweepid=\"pool\"><name>Office Pool</name><sweepoption>winner</sweepoption>"
+                       "<type>stake</type><stake>2</stake><choice value=\"ARG\" memberid=\"olga\"/>"
+                       "<choice value=\"FRA\" memberid=\"bob\"/><choice value=\"BRA\" memberid=\"robert\"/>"
+                       "<choice value=\"ESP\" memberid=\"robert\"/></sweep>"));
+  auto engine = NewEngine(app);
+  ASSERT_TRUE(engine->LoadAll().ToBool());
+  EXPECT_TRUE(engine->UnreadableFiles().IsEmpty());
+  EXPECT_EQ(engine->Members("Olga Petrova", "paid").ToString(), "3");
+  EXPECT_EQ(engine->Members("Ben", "paid").ToString(), "2");
+  EXPECT_DOUBLE_EQ(engine->MemberTotal("Olga Petrova"), 2);
+  EXPECT_DOUBLE_EQ(engine->MemberTotal("Robert"), 2);
+  EXPECT_DOUBLE_EQ(engine->MemberTotal("Bob"), 4);
+  EXPECT_TRUE(engine->SweepExists("Office Pool"));
+  EXPECT_TRUE(engine->MemberExists("\xC3\x89t\xC3\xA9"));  // the same name with its accents composed
+  engine->SetMemberPaid("Olga Petrova", 25.0);
+  engine->SaveMembers();
+
+  auto again = NewEngine(app);
+  ASSERT_TRUE(again->LoadAll().ToBool());
+  EXPECT_EQ(again->Members("Olga Petrova", "paid").ToString(), "25");
+  EXPECT_DOUBLE_EQ(again->MemberTotal("Bob"), 4);
+}
+
+// Two records whose names make one key can't both be found: the file is set aside and named,
+// never used so that a payment or a removal reaches the other record.
+TEST(MemberKeys, TwoRecordsUnderOneKeySetTheFileAside) {
+  AppFolder app;
+  const std::string members = MembersFile(
+      "<member memberid=\"alice\"><name>Alice</name><paid>3</paid></member>"
+      "<member memberid=\"alice\"><name>ALICE</name><paid>9</paid></member>");
+  const std::string sweeps = SweepsFile(
+      "<sweep sweepid=\"office_pool\"><name>Office Pool</name><sweepoption>winner</sweepoption><type>stake</type>"
+      "<stake>2</stake><choice value=\"ARG\" memberid=\"alice\"/><choice value=\"FRA\" memberid=\"alice\"/></sweep>"
+      "<sweep sweepid=\"office_pool_2\"><name>OFFICE POOL</name><sweepoption>winner</sweepoption><type>fun</type>"
+      "</sweep>");
+  app.Write("Data/members.xml", members);
+  app.Write("Data/sweeps.xml", sweeps);
+  auto engine = NewEngine(app);
+  ASSERT_TRUE(engine->LoadAll().ToBool());
+  const kelvane::Array unreadable = engine->UnreadableFiles().AsArray();
+  ASSERT_EQ(unreadable.UBound(2), 1);
+  EXPECT_EQ(unreadable.at(0, 0).ToString(), "Data/members.xml");
+  EXPECT_EQ(unreadable.at(0, 1).ToString(), "Data/sweeps.xml");
+  EXPECT_FALSE(engine->MemberExists("ALICE"));
+  EXPECT_FALSE(engine->SweepExists("OFFICE POOL"));
+  engine->SweepRemove("OFFICE POOL");
+  engine->AddSweep("Second", "Winner", "fun");
+  EXPECT_EQ(app.Read("Data/sweeps (unreadable).xml"), sweeps);
+  EXPECT_EQ(app.Read("Data/members.xml"), members);
+}
+
+// An option named with letters the fold changes ("ß" reads "ss") is found under its name's key,
+// and a sweep made from it under the file's old key still finds it, also after the options reload.
+TEST(MemberKeys, SweepsFindTheOptionTheyWereMadeFrom) {
+  AppFolder app;
+  const std::string option = "Gr\xC3\xB6\xC3\x9Ft" "e Niederlage";  // Größte Niederlage
+  std::string options = app.Read("Data/sweepoptions.xml");
+  options.insert(options.rfind("</sweepoptions>"),
+                 "<option optionid=\"gr__te_niederlage\"><name>" + option +
+                     "</name><source>teamtotals(2,?,1)</source><format>teamlist</format><order>asc</order>"
+                     "<value>Goals</value></option>");
+  app.Write("Data/sweepoptions.xml", options);
+  app.Write("Data/sweeps.xml", SweepsFile("<sweep sweepid=\"old\"><name>Old</name><sweepoption>gr__te_niederlage"
+                                          "</sweepoption><type>fun</type></sweep>"));
+  auto engine = NewEngine(app);
+  ASSERT_TRUE(engine->LoadAll().ToBool());
+  engine->AddSweep("New", option, "fun");
+  for (const char* sweep : {"Old", "New"}) {
+    const std::string made_from = engine->Sweeps(sweep, "sweepoption").ToString();
+    EXPECT_EQ(engine->SweepOptions(made_from, "format").ToString(), "teamlist") << sweep;
+  }
+  ASSERT_TRUE(engine->LoadOthers().ToBool());
+  EXPECT_EQ(engine->SweepOptions(engine->Sweeps("Old", "sweepoption").ToString(), "format").ToString(), "teamlist");
+  EXPECT_EQ(engine->SweepOptions(option, "format").ToString(), "teamlist");
 }
 
 }  // namespace

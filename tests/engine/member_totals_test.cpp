@@ -77,13 +77,16 @@ TEST_F(MemberTotalsTest, AgreeWithEachMembersOwnTotalInTheOrderOfTheMembers) {
     const Array& totals = totals_list.AsArray();
     const Variant names_list = engine_->MembersList();
     const Array& names = names_list.AsArray();
-    ASSERT_EQ(totals.UBound(1), 1);
+    ASSERT_EQ(totals.UBound(1), 2);
     ASSERT_EQ(totals.UBound(2), names.UBound(1));
     for (int32_t i = 0; i <= names.UBound(1); ++i) {
       const std::string name = names.at(i).ToString();
       SCOPED_TRACE(name);
       EXPECT_EQ(totals.at(0, i).ToString(), name);
       EXPECT_DOUBLE_EQ(totals.at(1, i).ToDouble(), engine_->MemberTotal(name));
+      const Variant paid = engine_->Members(name, "paid");
+      EXPECT_EQ(totals.at(2, i).IsEmpty(), paid.IsEmpty());
+      EXPECT_EQ(totals.at(2, i).ToString(), paid.ToString());
     }
   }
 }

@@ -154,6 +154,16 @@ TEST_F(PageTest, ScriptLineOutsideThePageIsEmpty) {
   EXPECT_EQ(engine_->ScriptLine(2.4), "");
 }
 
+// A page that fails half-way is no page: a caller that reads on finds nothing of it.
+TEST_F(PageTest, APageThatFailsLeavesNoPage) {
+  WriteData("", Member("Ann"));
+  Page("kept\nas it was");
+  app_.Write("Templates/page.html", "<h1>\n{membername}\n{details}\n");
+  EXPECT_EQ(ErrorOf([&] { engine_->GeneratePage("page.html", std::string(40000, 'a')); }), ErrorKind::Overflow);
+  EXPECT_EQ(ReadPage(), Lines{""});
+  EXPECT_EQ(engine_->ScriptUBound(), 0);
+}
+
 TEST_F(PageTest, PageTooLongForAnIntegerBoundIsAnOverflow) {
   std::string lines;
   for (int i = 0; i < 32767; ++i) lines += "x\n";

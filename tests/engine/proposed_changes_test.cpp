@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "tests/engine/fixture.h"
@@ -135,3 +136,30 @@ TEST_F(ProposedChanges, LotsAreFourTexts) {
 }
 
 }  // namespace
+
+// Held results come back whole after a change that re-ranked a group and emptied the bracket
+// behind it, with the unsaved mark as it was; a hold is put back once, and a forgotten one never.
+TEST_F(ProposedChanges, HeldResultsComeBackWholeWithTheirMark) {
+  EXPECT_FALSE(engine_->RestoreHeldResults());
+  const auto state = [&] {
+    const std::string home = engine_->HomeTeam(Variant("A2"));
+    return std::make_tuple(ScoredKnockoutGames(*engine_), engine_->Results("A2", "f", home).ToString(),
+                           engine_->ProgressionTeam("_A1"), engine_->ProgressionTeam("_A2"),
+                           engine_->ResultsChanged());
+  };
+  const auto before = state();
+  engine_->HoldResults(true);
+  engine_->RemoveResult("A2");
+  engine_->GroupScore("A2", 3, 0);
+  engine_->CalcGroupTable("A");
+  ASSERT_NE(state(), before);
+  EXPECT_TRUE(engine_->RestoreHeldResults());
+  EXPECT_EQ(state(), before);
+  EXPECT_FALSE(engine_->RestoreHeldResults());
+
+  engine_->HoldResults(true);
+  engine_->HoldResults(false);
+  engine_->RemoveResult("A2");
+  EXPECT_FALSE(engine_->RestoreHeldResults());
+  EXPECT_TRUE(engine_->ResultsChanged());
+}

@@ -190,7 +190,7 @@ TEST(UnreadableFiles, AFileWithoutItsDeclarationIsReadWhole) {
   ASSERT_TRUE(engine->LoadAll().ToBool());
   EXPECT_TRUE(engine->UnreadableFiles().IsEmpty());
   EXPECT_EQ(engine->Members("Jos\xC3\xA9", "paid").ToString(), "12.5");
-  EXPECT_TRUE(engine->SweepExists("Copa"));
+  EXPECT_TRUE(engine->SweepExists("Copa Am\xC3\xA9rica"));
   EXPECT_EQ(engine->MemberTotal("Eva"), 0.0);
   engine->SetMemberPaid("Eva", 30.0);
   engine->SaveMembers();

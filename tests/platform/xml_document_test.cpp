@@ -247,6 +247,39 @@ TEST(XmlWrite, CreateRootOnlyOnAnEmptyDocument) {
   EXPECT_EQ(KindOf([&] { doc.CreateRoot("other"); }), ErrorKind::Other);
 }
 
+// Reads leave the revision alone; every kind of change, through any handle, moves it on, and
+// no two documents share one.
+TEST(XmlWrite, EveryChangeMovesTheRevisionOn) {
+  Document doc = Parsed(kResults);
+  const Node game = doc.ElementById("A1");
+  const uint64_t loaded = doc.Revision();
+  EXPECT_NE(loaded, 0u);
+  EXPECT_NE(loaded, Parsed(kResults).Revision());
+  (void)game.Attribute("gameid"), (void)doc.Root().Children(), (void)doc.Root().Xml(), (void)doc.Copy();
+  EXPECT_EQ(doc.Revision(), loaded);
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"SetText", [&] { game.FirstChild("result").SetText("false"); }},
+      {"SetAttribute", [&] { Node(game).SetAttribute("extra", "1"); }},
+      {"AppendChild", [&] { Node(game).AppendChild("note"); }},
+      {"AppendCopy", [&] { doc.Root().AppendCopy(doc.Root().FirstChild("groups")); }},
+      {"ReplaceWithCopy", [&] { doc.Root().Children("groups").back().ReplaceWithCopy(game); }},
+      {"Remove", [&] { doc.ElementById("A2").Remove(); }},
+      {"DeclareId", [&] { doc.DeclareId("group", "groupid"); }},
+      {"LoadText", [&] { doc.LoadText(kResults); }},
+  };
+  uint64_t before = doc.Revision();
+  for (const auto& [name, change] : changes) {
+    change();
+    EXPECT_NE(doc.Revision(), before) << name;
+    before = doc.Revision();
+  }
+  Document empty;
+  EXPECT_EQ(empty.Revision(), 0u);
+  empty.CreateRoot("r");
+  EXPECT_NE(empty.Revision(), 0u);
+}
+
 // ---- ids ------------------------------------------------------------------------------------
 
 TEST(XmlIds, DeclaredIdsAreFoundAfterParsing) {

@@ -324,19 +324,55 @@ class SiteRewrittenTest(unittest.TestCase):
             with open(script, "w", encoding="utf-8") as f:
                 f.write(damaged)
 
+        data = os.path.join(self.program, "Data")
+
+        def cut_short(name):
+            path = os.path.join(data, name)
+            with open(path, encoding="utf-8") as f:
+                whole = f.read()
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(whole[:len(whole) * 2 // 3])
+
         breakages = [
             (lambda: damage_script(text[:len(text) // 2]), script),
             (lambda: damage_script(re.sub(r"<!DOCTYPE.*?\]>", "", text, flags=re.S)), script),
+            (lambda: damage_script(re.sub(r'<snippet key="value">.*?</snippet>', "", text)), "snippet value"),
+            (lambda: cut_short("sweeps.xml"), "sweeps.xml"),
+            (lambda: cut_short("members.xml"), "members.xml"),
             # Found only once the index, the accounts and the sweeps' pages are made.
-            (lambda: (damage_script(text), os.remove(member_template)), "member.html"),
+            (lambda: os.remove(member_template), "member.html"),
         ]
+        whole = {}
+        for name in os.listdir(data):
+            with open(os.path.join(data, name), "rb") as f:
+                whole[name] = f.read()
         for break_it, named in breakages:
-            break_it()
+            for name, content in whole.items():
+                with open(os.path.join(data, name), "wb") as f:
+                    f.write(content)
+            # The pool changes, as it does between two sites, then a file breaks.
             call(self.program, self.env, [["LoadAll"], ["AddMember", "Cy"], ["SaveMembers"]])
+            break_it()
             run_result = run_tool(self.program, self.site, self.env)
-            self.assertNotEqual(run_result.returncode, 0)
+            self.assertNotEqual(run_result.returncode, 0, named)
             self.assertIn(named, run_result.stderr)
-            self.assertEqual(self.folder(), before)
+            self.assertEqual(self.folder(), before, named)
+
+    def test_no_site_goes_into_the_program_folder(self):
+        templates = os.path.join(self.program, "Templates")
+        before = {name: os.path.getmtime(os.path.join(templates, name)) for name in os.listdir(templates)}
+        for output in (templates, self.program, os.path.join(self.program, "Data", "site")):
+            run_result = run_tool(self.program, output, self.env)
+            self.assertNotEqual(run_result.returncode, 0, output)
+            self.assertIn("program folder", run_result.stderr)
+        self.assertEqual({name: os.path.getmtime(os.path.join(templates, name)) for name in os.listdir(templates)},
+                         before)
+        self.assertFalse(os.path.exists(os.path.join(self.program, "Data", "site")))
+        self.assertFalse(os.path.exists(os.path.join(self.program, "index.html")))
+
+    def test_tells_how_far_the_site_is(self):
+        run_result = run_tool(self.program, self.site, self.env)
+        self.assertIn("8 of 8 pages made", run_result.stdout)
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1])

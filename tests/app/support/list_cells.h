@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 namespace app_testing {
@@ -19,6 +20,16 @@ inline QTreeWidgetItem* Row(const QTreeWidget* list, const QString& first_cell) 
   for (int i = 0; i < list->topLevelItemCount(); ++i)
     if (list->topLevelItem(i)->text(0) == first_cell) return list->topLevelItem(i);
   qFatal("no row %s", qPrintable(first_cell));
+}
+
+// A tip as the user reads it: Qt draws a tip that looks like markup as markup.
+inline QString TipShown(const QString& tip) {
+  QTextDocument doc;
+  if (Qt::mightBeRichText(tip))
+    doc.setHtml(tip);
+  else
+    doc.setPlainText(tip);
+  return doc.toPlainText();
 }
 
 }  // namespace app_testing

@@ -50,17 +50,18 @@ QByteArray OpenboxConfig(const DesktopSpec& spec) {
   return QStringLiteral(
              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
              "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
-             "  <margins><top>%1</top><bottom>%2</bottom><left>0</left><right>0</right></margins>\n"
+             "  <margins><top>%1</top><bottom>%2</bottom><left>%3</left><right>0</right></margins>\n"
              "</openbox_config>\n")
       .arg(spec.panel_top)
       .arg(spec.panel_bottom)
+      .arg(spec.panel_left)
       .toUtf8();
 }
 
 }  // namespace
 
 DesktopSpec ParseDesktopSpec(const QString& text) {
-  static const QRegularExpression form(QStringLiteral(R"(^(\d+)x(\d+)(?:@([\d.]+))?((?:,(?:top|bottom)=\d+)*)$)"));
+  static const QRegularExpression form(QStringLiteral(R"(^(\d+)x(\d+)(?:@([\d.]+))?((?:,(?:top|bottom|left)=\d+)*)$)"));
   DesktopSpec spec;
   const QRegularExpressionMatch m = form.match(text);
   if (!m.hasMatch()) qFatal("bad desktop \"%s\"", qPrintable(text));
@@ -69,7 +70,10 @@ DesktopSpec ParseDesktopSpec(const QString& text) {
   if (m.hasCaptured(3) && !m.captured(3).isEmpty()) spec.scale = m.captured(3).toDouble();
   for (const QString& panel : m.captured(4).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
     const int size = panel.section(QLatin1Char('='), 1).toInt();
-    (panel.startsWith(QLatin1String("top")) ? spec.panel_top : spec.panel_bottom) = size;
+    int& strip = panel.startsWith(QLatin1String("top"))    ? spec.panel_top
+                 : panel.startsWith(QLatin1String("left")) ? spec.panel_left
+                                                           : spec.panel_bottom;
+    strip = size;
   }
   return spec;
 }

@@ -15,9 +15,10 @@ struct DesktopSpec {
   double scale = 1.0;  // the desktop's scaling: 1.5 for 150 %
   int panel_top = 0;   // the panel strips, in screen pixels
   int panel_bottom = 0;
+  int panel_left = 0;
 };
 
-// Reads "1024x600", "1920x1080@1.5", with ",top=30" or ",bottom=30" for the panel.
+// Reads "1024x600", "1920x1080@1.5", with ",top=30", ",bottom=30" or ",left=48" for the panel.
 DesktopSpec ParseDesktopSpec(const QString& text);
 
 class XSession {

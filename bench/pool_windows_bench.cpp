@@ -1,0 +1,138 @@
+// The Accounts and Sweeps windows over a pool of 10,000 members in 40 sweeps of every kind, each
+// beside its floor: a plain list given the same rows. Run headless (offscreen).
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTreeWidget>
+
+#include "app/sweeps/frm_accounts.h"
+#include "app/sweeps/frm_sweeps.h"
+#include "bench/headless_app.h"
+#include "bench/pool_files.h"
+#include "tests/app/support/program_fixture.h"
+
+namespace {
+
+using app_testing::ProgramFolder;
+
+double Ms(const std::function<void()>& run) {
+  QElapsedTimer clock;
+  clock.start();
+  run();
+  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+double Median(std::vector<double> figures) {
+  std::sort(figures.begin(), figures.end());
+  return figures[figures.size() / 2];
+}
+
+// What the window shows, handed to a plain list: the floor of filling and showing those rows.
+double PlainList(const QTreeWidget* shown) {
+  QList<QStringList> rows;
+  for (int i = 0; i < shown->topLevelItemCount(); ++i) {
+    QStringList cells;
+    for (int c = 0; c < shown->columnCount(); ++c) cells << shown->topLevelItem(i)->text(c);
+    rows << cells;
+  }
+  std::vector<double> times;
+  for (int round = 0; round < 5; ++round) {
+    QTreeWidget plain;
+    plain.setColumnCount(shown->columnCount());
+    plain.resize(shown->size());
+    times.push_back(Ms([&] {
+      QList<QTreeWidgetItem*> items;
+      for (const QStringList& cells : rows) items << new QTreeWidgetItem(cells);
+      plain.addTopLevelItems(items);
+      plain.show();
+      QCoreApplication::processEvents();
+    }));
+  }
+  return Median(times);
+}
+
+void Row(const char* what, double figure, double floor, const char* aim) {
+  std::printf("  %-38s %8.1f ms  floor (plain list) %7.1f ms  ratio %5.2f  %s\n", what, figure, floor, figure / floor,
+              aim);
+  std::fflush(stdout);
+}
+
+long ResidentMb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong() / 1024;
+  return -1;
+}
+
+QTreeWidget* ShownList(pitchlog::frmSweeps& window) {
+  for (QTreeWidget* list : {window.TeamList, window.PlayerList, window.NumberList})
+    if (list->isVisible()) return list;
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bench::HeadlessApp app(argc, argv);
+  constexpr int kMembers = 10000;
+
+  const ProgramFolder folder;
+  QFile::remove(folder.File(QStringLiteral("Results/Results.xml")));
+  QFile::copy(folder.File(QStringLiteral("Results/Tournament 2022.xml")), folder.File(QStringLiteral("Results/Results.xml")));
+  pool_bench::WritePool(folder.Path().toStdString(), kMembers);
+  std::printf("Windows over a pool of %d members in %d sweeps\n", kMembers, pool_bench::kSweeps);
+
+  const double start = Ms([&] { app_testing::StartToMainWindow(folder); });
+  std::printf("  %-38s %8.1f ms  aim under 500 ms\n", "start to the main window", start);
+  std::printf("  %-38s %8ld MB\n", "resident at the start", ResidentMb());
+
+  std::vector<double> accounts;
+  for (int round = 0; round < 5; ++round) {
+    accounts.push_back(Ms([] {
+      pitchlog::frmAccounts& window = pitchlog::frmAccounts::Get();
+      window.show();
+      QCoreApplication::processEvents();
+    }));
+    if (round < 4) {
+      pitchlog::frmAccounts::Unload();
+      app_testing::ProcessDeletions();
+    }
+  }
+  Row("Accounts opened", Median(accounts), PlainList(pitchlog::frmAccounts::Get().lvwMembers), "aim under 100 ms, ratio 1.5");
+  pitchlog::frmAccounts::Unload();
+  app_testing::ProcessDeletions();
+
+  pitchlog::frmSweeps& sweeps = pitchlog::frmSweeps::Get();
+  sweeps.show();
+  QCoreApplication::processEvents();
+  const struct {
+    const char* what;
+    int first;
+  } kinds[] = {{"team sweep picked", 0},
+               {"player sweep picked", pool_bench::kTeamSweeps},
+               {"number sweep picked", pool_bench::kTeamSweeps + pool_bench::kPlayerSweeps}};
+  for (const auto& kind : kinds) {
+    std::vector<double> picks;
+    double floor = 0;
+    for (int k = 0; k < 3; ++k) {
+      const QString name = QString::fromStdString(pool_bench::SweepName(kind.first + k));
+      const int index = sweeps.cboSweepList->findText(name);
+      picks.push_back(Ms([&] {
+        sweeps.cboSweepList->setCurrentIndex(index);
+        QCoreApplication::processEvents();
+      }));
+      if (k == 0) floor = PlainList(ShownList(sweeps));
+    }
+    Row(kind.what, Median(picks), floor, "aim under 100 ms");
+  }
+  std::printf("  %-38s %8ld MB  aim under 150 MB\n", "resident after nine sweeps shown", ResidentMb());
+  app_testing::ResetProgram();
+  return 0;
+}

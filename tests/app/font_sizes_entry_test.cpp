@@ -1,0 +1,129 @@
+// The entry windows and the main window's views at the font sizes people pick, and under a
+// German locale: every caption, label, box and button shows its text whole, inside its window.
+// They hold the 2022 tournament's longest texts: England 6-2 Iran's scorers, the final's goals
+// and kicks, the stadia's narratives.
+#include <optional>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/entry/frm_add_player.h"
+#include "app/entry/frm_group_score.h"
+#include "app/entry/frm_ko_game_facts.h"
+#include "app/entry/frm_ko_score.h"
+#include "app/entry/frm_lots.h"
+#include "app/entry/frm_new_player.h"
+#include "app/entry/frm_penalties.h"
+#include "app/shell/frm_main.h"
+#include "tests/app/support/message_boxes.h"
+#include "tests/app/support/modal_dialogs.h"
+#include "tests/app/support/program_fixture.h"
+#include "tests/app/support/text_fit.h"
+#include "tests/app/support/user_locale.h"
+
+using namespace pitchlog;
+using app_testing::ModalDialog;
+using app_testing::ProgramFolder;
+
+namespace {
+
+constexpr int16_t kFinal = 15;
+
+// The window on screen and laid out, then what it shows cut, each line named by the window.
+QStringList Cut(QWidget& window) {
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return {window.objectName() + QStringLiteral(" not shown")};
+  QApplication::processEvents();
+  QStringList cut;
+  for (const QString& fault : app_testing::CutControls(window))
+    cut << window.objectName() + QStringLiteral(": ") + fault;
+  return cut;
+}
+
+}  // namespace
+
+class FontSizesEntryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { app_testing::UseTemporaryRegistry(); }
+  void cleanup() {
+    frmPenalties::Unload();
+    frmKOScore::Unload();
+    frmKOGameFacts::Unload();
+    frmGroupScore::Unload();
+    frmLots::Unload();
+    app_testing::ProcessDeletions();
+    app_testing::ResetProgram();
+  }
+
+  void everyTextWhole_data() {
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("12 points") << 12.0 << QString();
+    QTest::newRow("15 points") << 15.0 << QString();
+    QTest::newRow("12 points, German") << 12.0 << QStringLiteral("de_DE");
+  }
+  void everyTextWhole() {
+    QFETCH(qreal, points);
+    QFETCH(QString, locale);
+    std::optional<app_testing::UserLocale> user;
+    if (!locale.isEmpty()) {
+      user.emplace(locale);
+      if (!user->ok()) QSKIP("the machine lacks the locale");
+    }
+    const app_testing::AppFontSize size(points);
+    ProgramFolder folder;
+    frmMain& main = app_testing::StartToMainWindow(folder);
+    main.OpenResultsSet("Tournament 2022");
+    QStringList cut;
+
+    for (int view = 0; view < main.MainTab->count(); ++view) {
+      main.MainTab->setCurrentIndex(view);
+      if (view == 1) main.ShowGameFacts("B1");  // England 6-2 Iran
+      cut << Cut(main);
+    }
+
+    main.GameID = "B1";
+    cut << Cut(frmGroupScore::Get());
+    frmGroupScore::Unload();
+
+    main.KOIndex = kFinal;  // Argentina 3-3 France, 4-2 on penalties
+    cut << Cut(frmKOGameFacts::Get());
+    const app_testing::MessageBoxes kicks_entered({QMessageBox::Ok});
+    cut << Cut(frmKOScore::Get());
+    cut << Cut(frmPenalties::Get());
+    frmPenalties::Unload();
+    frmKOScore::Unload();
+    frmKOGameFacts::Unload();
+
+    cut << Cut(frmLots::Get());
+    frmLots::Unload();
+
+    frmAddPlayer& add = frmAddPlayer::Get();
+    add.TeamID = "ENG";
+    {
+      const ModalDialog drive(QStringLiteral("frmAddPlayer"), [&](QWidget& w) {
+        cut << Cut(w);
+        QTest::keyClick(&w, Qt::Key_Escape);
+      });
+      add.ShowModal();
+      QVERIFY(drive.Seen());
+    }
+    {
+      const ModalDialog drive(QStringLiteral("frmNewPlayer"), [&](QWidget& w) {
+        cut << Cut(w);
+        QTest::keyClick(&w, Qt::Key_Escape);
+      });
+      frmNewPlayer::Get().ShowModal({QStringLiteral("England"), QStringLiteral("19"),
+                                     QStringLiteral("Trent ALEXANDER-ARNOLD"), [](const QString&) {}});
+      QVERIFY(drive.Seen());
+    }
+    QCOMPARE(cut, QStringList());
+  }
+};
+
+QTEST_MAIN(FontSizesEntryTest)
+#include "font_sizes_entry_test.moc"

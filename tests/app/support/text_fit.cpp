@@ -1,0 +1,143 @@
+#include "tests/app/support/text_fit.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QToolBar>
+
+namespace app_testing {
+
+namespace {
+
+QString Describe(const QWidget& control) {
+  QString name = control.objectName();
+  if (name.isEmpty()) name = QStringLiteral("(unnamed)");
+  return name + QStringLiteral(" (") + QLatin1String(control.metaObject()->className()) + QLatin1Char(')');
+}
+
+QString Sizes(QSize need, QSize has) {
+  return QStringLiteral("needs %1x%2, has %3x%4").arg(need.width()).arg(need.height()).arg(has.width()).arg(has.height());
+}
+
+bool Smaller(QSize has, QSize need) { return has.width() < need.width() || has.height() < need.height(); }
+
+// Parts of composite controls (a combo box's edit, a spin box's buttons, a list's scroll bars, a
+// tool bar's handle) are placed by their control, and the contents of a scroll area may stand
+// outside its viewport on purpose.
+enum class Place { Own, Inside, Scrolled };
+
+Place PlaceOf(const QWidget& control, const QWidget& window) {
+  for (const QWidget* up = control.parentWidget(); up && up != &window; up = up->parentWidget()) {
+    if (qobject_cast<const QComboBox*>(up) || qobject_cast<const QAbstractSpinBox*>(up) ||
+        qobject_cast<const QTabBar*>(up) || qobject_cast<const QToolBar*>(up) || qobject_cast<const QMenuBar*>(up) ||
+        qobject_cast<const QHeaderView*>(up))
+      return Place::Inside;
+    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget()); area && area->viewport() == up)
+      return Place::Scrolled;
+    if (qobject_cast<const QAbstractScrollArea*>(up)) return Place::Inside;
+  }
+  return Place::Own;
+}
+
+QString PushButtonCut(const QPushButton& button) {
+  if (button.text().isEmpty()) return {};
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  option.icon = button.icon();
+  option.iconSize = button.iconSize();
+  if (button.isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+  if (button.isFlat()) option.features |= QStyleOptionButton::Flat;
+  const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+  QSize need = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+  if (!button.icon().isNull()) need.rwidth() += button.iconSize().width() + 4;
+  if (Smaller(room.size(), need)) return QStringLiteral("text \"%1\" %2").arg(button.text(), Sizes(need, room.size()));
+  return {};
+}
+
+QString LabelCut(const QLabel& label) {
+  if (label.text().isEmpty()) return {};
+  if (label.wordWrap()) {
+    const int need = label.heightForWidth(label.width());
+    if (need > label.height())
+      return QStringLiteral("text \"%1\" needs %2 px high at its width, has %3").arg(label.text()).arg(need).arg(label.height());
+    return {};
+  }
+  const QSize need = label.minimumSizeHint();
+  if (Smaller(label.size(), need)) return QStringLiteral("text \"%1\" %2").arg(label.text(), Sizes(need, label.size()));
+  return {};
+}
+
+QString HeaderCut(const QHeaderView& header) {
+  const QSize need = header.sizeHint();
+  if (header.orientation() == Qt::Horizontal && header.height() < need.height())
+    return QStringLiteral("headings need %1 px high, have %2").arg(need.height()).arg(header.height());
+  const QAbstractItemModel* model = header.model();
+  if (!model) return {};
+  for (int s = 0; s < header.count(); ++s) {
+    if (header.isSectionHidden(s) || header.sectionSize(s) == 0) continue;
+    const QString text = model->headerData(s, header.orientation()).toString();
+    const int need = header.fontMetrics().horizontalAdvance(text);
+    if (header.orientation() == Qt::Horizontal && header.sectionSize(s) < need)
+      return QStringLiteral("heading \"%1\" needs %2 px, has %3").arg(text).arg(need).arg(header.sectionSize(s));
+  }
+  return {};
+}
+
+QString TextCut(const QWidget& control) {
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) return LabelCut(*label);
+  if (const auto* button = qobject_cast<const QPushButton*>(&control)) return PushButtonCut(*button);
+  if (qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control) ||
+      qobject_cast<const QGroupBox*>(&control)) {
+    // Their least size is their text (and a group box's contents) whole.
+    const QSize need = control.minimumSizeHint();
+    if (Smaller(control.size(), need)) return Sizes(need, control.size());
+    return {};
+  }
+  if (const auto* header = qobject_cast<const QHeaderView*>(&control)) return HeaderCut(*header);
+  if (qobject_cast<const QLineEdit*>(&control) || qobject_cast<const QComboBox*>(&control) ||
+      qobject_cast<const QAbstractSpinBox*>(&control)) {
+    const int need = control.minimumSizeHint().height();
+    if (control.height() < need) return QStringLiteral("needs %1 px high, has %2").arg(need).arg(control.height());
+  }
+  return {};
+}
+
+}  // namespace
+
+QStringList CutControls(const QWidget& window) {
+  QStringList faults;
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (control->window() != &window || !control->isVisibleTo(&window)) continue;
+    const Place place = PlaceOf(*control, window);
+    if (place == Place::Inside && !qobject_cast<const QHeaderView*>(control)) continue;
+    if (const QString cut = TextCut(*control); !cut.isEmpty()) faults << Describe(*control) + QStringLiteral(": ") + cut;
+    if (place != Place::Own) continue;
+    const QWidget* parent = control->parentWidget();
+    if (!parent->rect().contains(control->geometry()))
+      faults << Describe(*control) + QStringLiteral(": stands outside ") + Describe(*parent);
+  }
+  return faults;
+}
+
+AppFontSize::AppFontSize(qreal points) : old_(QApplication::font()) {
+  QFont font = old_;
+  font.setPointSizeF(points);
+  QApplication::setFont(font);
+}
+
+AppFontSize::~AppFontSize() { QApplication::setFont(old_); }
+
+}  // namespace app_testing

@@ -1,0 +1,29 @@
+// Whether a window shows every text whole: what a user with a larger font or a longer language
+// sees cut, measured from the fonts the controls really use.
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+#include <QWidget>
+
+namespace app_testing {
+
+// One line per control of `window` whose text is cut (narrower or lower than its text needs:
+// labels, buttons, check and radio boxes, group-box titles, list header sections, line edits and
+// combo boxes lower than their least height) or that stands outside the window or its parent.
+// Hidden controls and the insides of scroll areas are skipped.
+QStringList CutControls(const QWidget& window);
+
+// Sets the application font to `points` for its lifetime, then puts the old one back.
+class AppFontSize {
+ public:
+  explicit AppFontSize(qreal points);
+  ~AppFontSize();
+  AppFontSize(const AppFontSize&) = delete;
+  AppFontSize& operator=(const AppFontSize&) = delete;
+
+ private:
+  QFont old_;
+};
+
+}  // namespace app_testing
