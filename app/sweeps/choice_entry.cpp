@@ -5,12 +5,15 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "app/kit/handler_guard.h"
 #include "app/kit/msg_box.h"
@@ -23,10 +26,21 @@
 namespace pitchlog {
 namespace {
 
-constexpr int kMargin = 120;  // twips round the row of boxes
-constexpr int kLabelHeight = 240;
-constexpr int kBoxHeight = 315;
-constexpr int kMarkHeight = 255;  // the bid box's note, under the row of boxes
+// Room for a name of about this many characters in the name boxes, which the user may widen.
+constexpr int kNameLetters = 20;
+
+// A member's name too long for its box shows from its start, where names differ, also when Tab
+// selects it.
+class NameEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    if (!text().isEmpty() && selectedText() == text()) setSelection(text().size(), -text().size());
+  }
+};
 
 // The combo box's list opens wide enough for its longest entry, within the screen, however
 // narrow the box itself.
@@ -48,21 +62,18 @@ void FitListToEntries(QComboBox* combo) {
 
 }  // namespace
 
-ChoiceEntry::ChoiceEntry(const char* name, int inner_width) {
+ChoiceEntry::ChoiceEntry(const char* name) {
   setObjectName(QLatin1String(name));
-  setFixedSize(
-      sweeps::TwipsRect(0, 0, inner_width + 2 * kMargin, kLabelHeight + kBoxHeight + kMarkHeight + 2 * kMargin).size());
   lblMember = Named(new QLabel(QStringLiteral("Member"), this), "lblMember");
   cboMember = Named(new QComboBox(this), "cboMember");
   cboMember->setEditable(true);
+  cboMember->setLineEdit(new NameEdit(cboMember));
   cboMember->setInsertPolicy(QComboBox::NoInsert);
   // A name typed is taken as typed: completing "Bo" to "Bob" would give the choice to Bob.
   cboMember->setCompleter(nullptr);
   lblBid = Named(new QLabel(QStringLiteral("Bid"), this), "lblBid");
   txtBid = Named(new sweeps::MoneyBox(this), "txtBid");
-  // Under the boxes, where it covers no button.
-  txtBid->Mark()->setGeometry(sweeps::TwipsRect(kMargin, kMargin + kLabelHeight + kBoxHeight, inner_width, kMarkHeight));
-  cmdOK = Named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
+  cmdOK = sweeps::Button(this, "cmdOK", "OK");
   cmdOK->setDefault(true);
   lblMember->setBuddy(cboMember);
   lblBid->setBuddy(txtBid);
@@ -70,21 +81,51 @@ ChoiceEntry::ChoiceEntry(const char* name, int inner_width) {
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &ChoiceEntry::cmdOK_Click));
 }
 
-void ChoiceEntry::Place(QLabel* label, QWidget* box, int left, int width) const {
-  if (label) label->setGeometry(sweeps::TwipsRect(kMargin + left, kMargin, width, kLabelHeight));
-  box->setGeometry(sweeps::TwipsRect(kMargin + left, kMargin + kLabelHeight, width, kBoxHeight));
+void ChoiceEntry::LayOut(std::initializer_list<std::pair<QLabel*, QWidget*>> boxes) {
+  // A column per box, so that a box hidden with its label leaves no gap.
+  auto* row = new QHBoxLayout;
+  for (const auto& [label, box] : boxes) {
+    auto* column = new QVBoxLayout;
+    column->addWidget(label);
+    column->addWidget(box);
+    // The name boxes take the room the dialog is given, from a width not measured over every
+    // member of a large pool or every player.
+    auto* names = qobject_cast<QComboBox*>(box);
+    if (names) {
+      names->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      names->setMinimumContentsLength(kNameLetters);
+    }
+    row->addLayout(column, names ? 1 : 0);
+  }
+  auto* ok = new QVBoxLayout;
+  ok->addStretch();
+  ok->addWidget(sweeps::ButtonRow(this, {{cmdOK, QDialogButtonBox::AcceptRole}}));
+  row->addLayout(ok);
+  auto* window = new QVBoxLayout(this);
+  window->addLayout(row);
+  window->addWidget(sweeps::OneLineMark(txtBid));
+  window->addStretch();
+  QWidget* previous = nullptr;
+  for (const auto& [label, box] : boxes) {
+    if (previous) setTabOrder(previous, box);
+    previous = box;
+  }
+  setTabOrder(previous, cmdOK);
+}
+
+// The name the opener wrote shows from its start.
+void ChoiceEntry::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  cboMember->lineEdit()->home(false);
+  // The lists are filled by now: the opener adds the players.
+  for (QComboBox* box : findChildren<QComboBox*>()) FitListToEntries(box);
 }
 
 void ChoiceEntry::HideBox(QWidget* box, QWidget* label) {
-  const int gap = box->width();
-  const int right = box->x() + gap;
-  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (child != box && child != label && child->x() >= right - 1) child->move(child->x() - gap, child->y());
   box->hide();
   label->hide();
-  setFixedWidth(width() - gap);
-  QLabel* mark = txtBid->Mark();
-  mark->resize(mark->width() - gap, mark->height());
+  // A dialog already on screen gives back the box's room; one not yet shown opens without it.
+  if (isVisible()) adjustSize();
 }
 
 // With no members the list's one empty element gives one empty entry.
@@ -92,7 +133,6 @@ void ChoiceEntry::Form_Load() {
   const kelvane::Variant members = gobjKelvane->MembersList();
   const kelvane::Array& names = members.AsArray();
   for (int32_t i = names.LBound(); i <= names.UBound(); ++i) cboMember->addItem(ToQ(names.at(i).ToString()));
-  FitListToEntries(cboMember);
   cboMember->setCurrentIndex(-1);
   cboMember->setEditText(QString());
 }

@@ -5,7 +5,9 @@
 // every change it writes stays unsaved in the engine and marks the manager window's Apply.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include <QDialog>
 
@@ -36,19 +38,19 @@ class ChoiceEntry : public QDialog {
   sweeps::MoneyBox* txtBid;
   QPushButton* cmdOK;
 
-  // Hides a box and its label and closes the gap: what stands right of the box moves left by the
-  // box's width, and the dialog narrows by as much.
+  // Hides a box and its label and closes the gap: what stands right of the box moves left, and
+  // the dialog narrows by the box's room.
   void HideBox(QWidget* box, QWidget* label);
   // The held choice's member and bid as the dialog opens with them; OK with both as they were
   // changes nothing, and a bid left as shown keeps the amount stored, whatever its form.
   void StartWith(const QString& member, const QString& bid);
 
  protected:
-  // inner_width in twips, as laid out with every box shown.
-  ChoiceEntry(const char* name, int inner_width);
+  explicit ChoiceEntry(const char* name);
 
-  // A label with its box under it, left and width in twips.
-  void Place(QLabel* label, QWidget* box, int left, int width) const;
+  // The row of boxes, left to right, each under its label, then OK; the bid box's note under
+  // them.
+  void LayOut(std::initializer_list<std::pair<QLabel*, QWidget*>> boxes);
 
   void Form_Load();
   void txtBid_Change();
@@ -67,6 +69,7 @@ class ChoiceEntry : public QDialog {
   // Last settings of Choice before it is written.
   virtual void TakeChoice() {}
 
+  void showEvent(QShowEvent* event) override;
   void reject() override;  // Esc
   void closeEvent(QCloseEvent* event) override;
 

@@ -4,16 +4,20 @@
 #include <exception>
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "app/kit/named_widget.h"
 #include "app/kit/program.h"
 #include "app/kit/report_list.h"
+#include "app/kit/screen_position.h"
 #include "app/sweeps/frm_member_details.h"
 #include "app/sweeps/list_view_printer.h"
 #include "app/sweeps/money.h"
@@ -31,27 +35,29 @@ constexpr ListColumn kColumns[] = {{"Member", 2400, Qt::AlignLeft},
 
 constexpr double kFootRoom = 480;  // twips kept free at the foot of each page
 
-constexpr int kMargin = 8;
-constexpr int kDesignedWidth = 420;
+constexpr QSize kDesignedSize(420, 340);
 
 }  // namespace
 
 frmAccounts::frmAccounts() {
   setObjectName(QStringLiteral("frmAccounts"));
   setWindowTitle(QStringLiteral("Accounts"));
-  setFixedSize(kDesignedWidth, 340);
   lvwMembers = Named(new QTreeWidget(this), "lvwMembers");
   SetUpReportList(lvwMembers, kColumns);
-  lvwMembers->setGeometry(8, 8, 404, 286);
   lblPending = sweeps::PendingNote(this, "lblPending",
                                    "Counts sweep changes not yet applied. Apply or cancel them in the Sweeps "
                                    "window before taking payments.");
-  lblPending->setGeometry(8, 296, 240, 40);
-  cmdPrint = Named(new QPushButton(QStringLiteral("Print"), this), "cmdPrint");
-  cmdPrint->setGeometry(256, 304, 75, 26);
-  cmdOK = Named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
-  cmdOK->setGeometry(337, 304, 75, 26);
+  cmdPrint = sweeps::Button(this, "cmdPrint", "Print");
+  cmdOK = sweeps::Button(this, "cmdOK", "OK");
   cmdOK->setDefault(true);
+  auto* foot = new QHBoxLayout;
+  foot->addWidget(lblPending, 1);
+  foot->addWidget(cmdPrint, 0, Qt::AlignBottom);
+  foot->addWidget(sweeps::ButtonRow(this, {{cmdOK, QDialogButtonBox::AcceptRole}}), 0, Qt::AlignBottom);
+  auto* window = new QVBoxLayout(this);
+  window->addWidget(lvwMembers, 1);
+  window->addLayout(foot);
+  sweeps::StartAt(this, kDesignedSize);
   connect(lvwMembers, &QTreeWidget::itemDoubleClicked, this, Handler(this, &frmAccounts::lvwMembers_DblClick));
   connect(cmdPrint, &QPushButton::clicked, this, Handler(this, &frmAccounts::cmdPrint_Click));
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmAccounts::cmdOK_Click));
@@ -86,27 +92,19 @@ void frmAccounts::LoadMembers() {
 // Wide enough for every column whole, within the screen; on a screen too narrow for a long name,
 // the name gives way and shows whole as its tooltip.
 void frmAccounts::FitWidth() {
-  int columns = 0;
-  for (int c = 0; c < lvwMembers->columnCount(); ++c)
-    if (!lvwMembers->isColumnHidden(c)) columns += lvwMembers->columnWidth(c);
-  const int chrome = 2 * lvwMembers->frameWidth() + lvwMembers->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  int width = std::max(kDesignedWidth, columns + chrome + 2 * kMargin);
-  if (const QScreen* shown_on = screen()) {
-    const int room = shown_on->availableGeometry().width() - (frameGeometry().width() - geometry().width());
-    if (width > room) {
-      const int member = lvwMembers->columnWidth(accounts_column::Member);
-      lvwMembers->setColumnWidth(accounts_column::Member, std::max(member / 3, member - (width - room)));
-      width = room;
-      for (int i = 0; i < lvwMembers->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = lvwMembers->topLevelItem(i);
-        row->setToolTip(accounts_column::Member, sweeps::PlainTip(row->text(accounts_column::Member)));
-      }
+  const int list = lvwMembers->header()->length() + 2 * lvwMembers->frameWidth() +
+                   lvwMembers->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lvwMembers);
+  const int wanted = width() + list - lvwMembers->width();
+  const int room = ClientRoom(*this).width();
+  if (wanted > room) {
+    const int member = lvwMembers->columnWidth(accounts_column::Member);
+    lvwMembers->setColumnWidth(accounts_column::Member, std::max(member / 3, member - (wanted - room)));
+    for (int i = 0; i < lvwMembers->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* row = lvwMembers->topLevelItem(i);
+      row->setToolTip(accounts_column::Member, sweeps::PlainTip(row->text(accounts_column::Member)));
     }
   }
-  setFixedWidth(width);
-  lvwMembers->setGeometry(kMargin, kMargin, width - 2 * kMargin, lvwMembers->height());
-  cmdOK->move(width - kMargin - cmdOK->width(), cmdOK->y());
-  cmdPrint->move(cmdOK->x() - 6 - cmdPrint->width(), cmdPrint->y());
+  if (std::min(wanted, room) > width()) resize(std::min(wanted, room), height());
 }
 
 // The row of an empty members file has no member to show.

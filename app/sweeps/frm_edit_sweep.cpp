@@ -1,6 +1,8 @@
 #include "app/sweeps/frm_edit_sweep.h"
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,24 +11,28 @@
 #include "app/kit/named_widget.h"
 #include "app/kit/program.h"
 #include "app/sweeps/frm_sweeps.h"
+#include "app/sweeps/sweeps_kit.h"
 
 namespace pitchlog {
 
 frmEditSweep::frmEditSweep() {
   setObjectName(QStringLiteral("frmEditSweep"));
   setWindowTitle(QStringLiteral("Edit Sweep Name"));
-  setFixedSize(320, 44);
   txtName = Named(new QLineEdit(this), "txtName");
-  txtName->setGeometry(8, 10, 236, 24);
-  cmdOK = Named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
-  cmdOK->setGeometry(252, 9, 60, 26);
+  cmdOK = sweeps::Button(this, "cmdOK", "OK");
   cmdOK->setDefault(true);
+  auto* row = new QHBoxLayout(this);
+  row->addWidget(txtName, 1);
+  row->addWidget(sweeps::ButtonRow(this, {{cmdOK, QDialogButtonBox::AcceptRole}}));
+  sweeps::StartAt(this, sweeps::TextRoom(this, 48, 0));
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmEditSweep::cmdOK_Click));
 }
 
 void frmEditSweep::Form_Load() {
-  txtName->setText(frmSweeps::Get().cboSweepList->currentText());
-  txtName->selectAll();
+  const QString name = frmSweeps::Get().cboSweepList->currentText();
+  txtName->setText(name);
+  // Selected to be typed over, shown from its start.
+  txtName->setSelection(name.size(), -name.size());
 }
 
 void frmEditSweep::cmdOK_Click() {

@@ -5,12 +5,16 @@
 #include <optional>
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "app/kit/msg_box.h"
 #include "app/kit/named_widget.h"
@@ -29,15 +33,12 @@ namespace {
 constexpr ListColumn kColumns[] = {
     {"Sweep", 2200, Qt::AlignLeft}, {"Choice", 2200, Qt::AlignLeft}, {"Cost", 1100, Qt::AlignRight}};
 
-QLabel* Caption(QWidget* parent, const char* name, const char* text, const QRect& place) {
-  auto* label = Named(new QLabel(QLatin1String(text), parent), name);
-  label->setGeometry(place);
-  return label;
+QLabel* Caption(QWidget* parent, const char* name, const char* text) {
+  return Named(new QLabel(QLatin1String(text), parent), name);
 }
 
-QLabel* Figure(QWidget* parent, const char* name, const QRect& place) {
+QLabel* Figure(QWidget* parent, const char* name) {
   QLabel* label = DataLabel(name, parent);
-  label->setGeometry(place);
   // Right also for an amount whose currency symbol is written right to left, which would mirror it.
   label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   return label;
@@ -69,39 +70,52 @@ QString ShownChoice(kelvane::IPitchlog& engine, const std::string& sweep, const 
 frmMemberDetails::frmMemberDetails() {
   setObjectName(QStringLiteral("frmMemberDetails"));
   setWindowTitle(QStringLiteral("Member Details"));
-  setFixedSize(400, 370);
   MemberChoices = Named(new QTreeWidget(this), "MemberChoices");
   SetUpReportList(MemberChoices, kColumns);
-  MemberChoices->setGeometry(8, 8, 384, 190);
 
   StakesBids = Named(new QGroupBox(this), "StakesBids");
-  StakesBids->setGeometry(8, 204, 220, 116);
-  // Figures wide enough for nine digits with their grouping, sign and symbol.
-  lblTotal = Caption(StakesBids, "lblTotal", "Total", QRect(10, 14, 52, 24));
-  lblTotalStake = Figure(StakesBids, "lblTotalStake", QRect(64, 14, 148, 24));
-  lblPaid = Caption(StakesBids, "lblPaid", "Paid", QRect(10, 48, 52, 24));
+  lblTotal = Caption(StakesBids, "lblTotal", "Total");
+  lblTotalStake = Figure(StakesBids, "lblTotalStake");
+  lblPaid = Caption(StakesBids, "lblPaid", "Paid");
   txtPaid = Named(new sweeps::MoneyBox(StakesBids), "txtPaid");
-  txtPaid->setGeometry(64, 48, 148, 24);
   txtPaid->setAlignment(Qt::AlignRight);
   lblPaid->setBuddy(txtPaid);
-  lblBalance = Caption(StakesBids, "lblBalance", "Balance", QRect(10, 82, 52, 24));
-  lblBalanceValue = Figure(StakesBids, "lblBalanceValue", QRect(64, 82, 148, 24));
-  // Beside the box, between Remove and OK: a note over OK would take the click meant for it.
-  txtPaid->Mark()->setParent(this);
-  txtPaid->Mark()->setGeometry(236, 250, 156, 42);
+  lblBalance = Caption(StakesBids, "lblBalance", "Balance");
+  lblBalanceValue = Figure(StakesBids, "lblBalanceValue");
+  auto* figures = new QGridLayout(StakesBids);
+  figures->addWidget(lblTotal, 0, 0);
+  figures->addWidget(lblTotalStake, 0, 1);
+  figures->addWidget(lblPaid, 1, 0);
+  figures->addWidget(txtPaid, 1, 1);
+  figures->addWidget(lblBalance, 2, 0);
+  figures->addWidget(lblBalanceValue, 2, 1);
+  figures->setColumnStretch(1, 1);
 
   lblPending = sweeps::PendingNote(this, "lblPending",
                                    "The sweeps hold changes not yet applied, counted here. Apply or cancel them "
                                    "in the Sweeps window before taking a payment.");
-  lblPending->setGeometry(8, 326, 384, 36);
-  cmdRemove = Named(new QPushButton(QStringLiteral("Remove"), this), "cmdRemove");
-  cmdRemove->setGeometry(236, 222, 75, 26);
+  cmdRemove = sweeps::Button(this, "cmdRemove", "Remove");
   cmdRemove->hide();
-  cmdOK = Named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
-  cmdOK->setGeometry(236, 294, 75, 26);
+  cmdOK = sweeps::Button(this, "cmdOK", "OK");
   cmdOK->setDefault(true);
-  cmdCancel = Named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
-  cmdCancel->setGeometry(317, 294, 75, 26);
+  cmdCancel = sweeps::Button(this, "cmdCancel", "Cancel");
+
+  // Beside the figures: Remove, the paid box's note between Remove and OK, where it covers no
+  // button, then OK and Cancel.
+  auto* side = new QVBoxLayout;
+  side->addWidget(cmdRemove, 0, Qt::AlignLeft);
+  side->addWidget(sweeps::OneLineMark(txtPaid));
+  side->addStretch();
+  side->addWidget(sweeps::ButtonRow(this, {{cmdOK, QDialogButtonBox::AcceptRole},
+                                           {cmdCancel, QDialogButtonBox::RejectRole}}));
+  auto* foot = new QHBoxLayout;
+  foot->addWidget(StakesBids);
+  foot->addLayout(side, 1);
+  auto* window = new QVBoxLayout(this);
+  window->addWidget(MemberChoices, 1);
+  window->addLayout(foot);
+  window->addWidget(lblPending);
+  sweeps::StartAt(this, QSize(400, 370));
 
   connect(txtPaid, &QLineEdit::textChanged, this, Handler(this, &frmMemberDetails::txtPaid_Change));
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmMemberDetails::cmdOK_Click));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "app/kit/msg_box.h"
 #include "app/kit/named_widget.h"
@@ -128,10 +130,8 @@ class SlowClickEdit : public QObject {
 frmMembers::frmMembers() {
   setObjectName(QStringLiteral("frmMembers"));
   setWindowTitle(QStringLiteral("Members"));
-  setFixedSize(250, 300);
   MemberList = Named(new QTreeWidget(this), "MemberList");
   SetUpReportList(MemberList, kColumns);
-  MemberList->setGeometry(8, 8, 234, 248);
   MemberList->setSelectionMode(QAbstractItemView::SingleSelection);
   MemberList->setEditTriggers(QAbstractItemView::EditKeyPressed);
   slow_click_ = new SlowClickEdit(MemberList);
@@ -148,9 +148,12 @@ frmMembers::frmMembers() {
                return allowed;
              },
              [this](QString& name) { RunHandler([&] { MemberList_AfterLabelEdit(0, name); }); }));
-  cmdOK = Named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
-  cmdOK->setGeometry(167, 266, 75, 26);
+  cmdOK = sweeps::Button(this, "cmdOK", "OK");
   cmdOK->setDefault(true);
+  auto* window = new QVBoxLayout(this);
+  window->addWidget(MemberList);
+  window->addWidget(sweeps::ButtonRow(this, {{cmdOK, QDialogButtonBox::AcceptRole}}));
+  sweeps::StartAt(this, sweeps::TextRoom(this, 36, 16));
   connect(MemberList, &QTreeWidget::itemDoubleClicked, this, Handler(this, &frmMembers::MemberList_DblClick));
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmMembers::cmdOK_Click));
 }

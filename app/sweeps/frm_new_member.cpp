@@ -1,6 +1,8 @@
 #include "app/sweeps/frm_new_member.h"
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,15 +17,16 @@ namespace pitchlog {
 frmNewMember::frmNewMember() {
   setObjectName(QStringLiteral("frmNewMember"));
   setWindowTitle(QStringLiteral("New Member"));
-  setFixedSize(300, 44);
   auto* label = new QLabel(QStringLiteral("Name"), this);
-  label->setGeometry(8, 10, 50, 24);
   txtName = Named(new QLineEdit(this), "txtName");
-  txtName->setGeometry(58, 10, 166, 24);
   label->setBuddy(txtName);
-  cmdOK = Named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
-  cmdOK->setGeometry(232, 9, 60, 26);
+  cmdOK = sweeps::Button(this, "cmdOK", "OK");
   cmdOK->setDefault(true);
+  auto* row = new QHBoxLayout(this);
+  row->addWidget(label);
+  row->addWidget(txtName, 1);
+  row->addWidget(sweeps::ButtonRow(this, {{cmdOK, QDialogButtonBox::AcceptRole}}));
+  sweeps::StartAt(this, sweeps::TextRoom(this, 48, 0));
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmNewMember::cmdOK_Click));
 }
 

@@ -2,12 +2,16 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 #include "app/kit/msg_box.h"
 #include "app/kit/named_widget.h"
@@ -21,39 +25,49 @@ namespace pitchlog {
 frmNewSweep::frmNewSweep() {
   setObjectName(QStringLiteral("frmNewSweep"));
   setWindowTitle(QStringLiteral("New Sweep"));
-  setFixedSize(330, 250);
 
   OptionFrame = Named(new QGroupBox(QStringLiteral("Options"), this), "OptionFrame");
-  OptionFrame->setGeometry(8, 6, 314, 56);
   cboOptions = Named(new QComboBox(OptionFrame), "cboOptions");
-  cboOptions->setGeometry(10, 24, 294, 24);
+  (new QVBoxLayout(OptionFrame))->addWidget(cboOptions);
 
   lblName = Named(new QLabel(QStringLiteral("Name"), this), "lblName");
-  lblName->setGeometry(10, 72, 60, 24);
   txtName = Named(new QLineEdit(this), "txtName");
-  txtName->setGeometry(70, 72, 252, 24);
   lblName->setBuddy(txtName);
 
   TypeFrame = Named(new QGroupBox(QStringLiteral("Type of sweep"), this), "TypeFrame");
-  TypeFrame->setGeometry(8, 104, 314, 100);
   optFun = Named(new QRadioButton(QStringLiteral("Just for fun"), TypeFrame), "optFun");
-  optFun->setGeometry(12, 22, 140, 22);
   optStake = Named(new QRadioButton(QStringLiteral("Fixed stake"), TypeFrame), "optStake");
-  optStake->setGeometry(12, 46, 140, 22);
   optBid = Named(new QRadioButton(QStringLiteral("Bidding"), TypeFrame), "optBid");
-  optBid->setGeometry(12, 70, 140, 22);
   txtStake = Named(new sweeps::MoneyBox(TypeFrame), "txtStake");
-  txtStake->setGeometry(160, 45, 100, 24);
-  txtStake->Mark()->setGeometry(160, 70, 150, 28);
   // A new sweep starts as one just for fun.
   optFun->setChecked(true);
   txtStake->setEnabled(false);
+  auto* types = new QGridLayout(TypeFrame);
+  types->addWidget(optFun, 0, 0);
+  types->addWidget(optStake, 1, 0);
+  types->addWidget(txtStake, 1, 1);
+  types->addWidget(optBid, 2, 0);
+  // Under the types, across the frame.
+  types->addWidget(sweeps::OneLineMark(txtStake), 3, 0, 1, 2);
+  types->setColumnStretch(1, 1);
+  setTabOrder(optStake, txtStake);
+  setTabOrder(txtStake, optBid);
 
-  cmdOK = Named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
-  cmdOK->setGeometry(166, 216, 75, 26);
+  cmdOK = sweeps::Button(this, "cmdOK", "OK");
   cmdOK->setDefault(true);
-  cmdCancel = Named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
-  cmdCancel->setGeometry(247, 216, 75, 26);
+  cmdCancel = sweeps::Button(this, "cmdCancel", "Cancel");
+
+  auto* window = new QVBoxLayout(this);
+  window->addWidget(OptionFrame);
+  auto* name = new QHBoxLayout;
+  name->addWidget(lblName);
+  name->addWidget(txtName, 1);
+  window->addLayout(name);
+  window->addWidget(TypeFrame);
+  window->addStretch();
+  window->addWidget(sweeps::ButtonRow(this, {{cmdOK, QDialogButtonBox::AcceptRole},
+                                             {cmdCancel, QDialogButtonBox::RejectRole}}));
+  sweeps::StartAt(this, QSize(330, 250));
 
   connect(cboOptions, &QComboBox::currentIndexChanged, this, Handler(this, &frmNewSweep::cboOptions_Click));
   for (QRadioButton* type : {optFun, optStake, optBid})

@@ -23,16 +23,11 @@ constexpr int kChoiceLength = 12;  // a guess has fewer characters
 
 }  // namespace
 
-frmNumberListEntry::frmNumberListEntry() : ChoiceEntry("frmNumberListEntry", 5925) {
+frmNumberListEntry::frmNumberListEntry() : ChoiceEntry("frmNumberListEntry") {
   lblChoice = Named(new QLabel(QStringLiteral("Choice"), this), "lblChoice");
   txtChoice = Named(new QLineEdit(this), "txtChoice");
   lblChoice->setBuddy(txtChoice);
-  Place(lblMember, cboMember, 0, 2895);
-  Place(lblChoice, txtChoice, 2880, 1215);
-  Place(lblBid, txtBid, 4080, 1215);
-  Place(nullptr, cmdOK, 5400, 495);
-  setTabOrder(cboMember, txtChoice);
-  setTabOrder(txtChoice, txtBid);
+  LayOut({{lblMember, cboMember}, {lblChoice, txtChoice}, {lblBid, txtBid}});
   connect(txtChoice, &QLineEdit::textChanged, this, Handler(this, &frmNumberListEntry::txtChoice_Change));
 }
 

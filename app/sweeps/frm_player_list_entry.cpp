@@ -12,15 +12,11 @@
 
 namespace pitchlog {
 
-frmPlayerListEntry::frmPlayerListEntry() : ChoiceEntry("frmPlayerListEntry", 8085) {
+frmPlayerListEntry::frmPlayerListEntry() : ChoiceEntry("frmPlayerListEntry") {
   lblPlayer = Named(new QLabel(QStringLiteral("Player"), this), "lblPlayer");
   cboPlayer = Named(new QComboBox(this), "cboPlayer");
   lblPlayer->setBuddy(cboPlayer);
-  Place(lblPlayer, cboPlayer, 0, 3375);
-  Place(lblMember, cboMember, 3360, 2895);
-  Place(lblBid, txtBid, 6240, 1215);
-  Place(nullptr, cmdOK, 7560, 495);
-  setTabOrder(cboPlayer, cboMember);
+  LayOut({{lblPlayer, cboPlayer}, {lblMember, cboMember}, {lblBid, txtBid}});
   connect(cboPlayer, &QComboBox::currentIndexChanged, this, Handler(this, &frmPlayerListEntry::cboPlayer_Click));
 }
 

@@ -2,11 +2,14 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "app/kit/msg_box.h"
 #include "app/kit/named_widget.h"
@@ -17,8 +20,6 @@
 
 namespace pitchlog {
 namespace {
-
-using sweeps::TwipsRect;
 
 constexpr ListColumn kTeamColumns[] = {
     {"TeamID", 0, Qt::AlignLeft},   {"Team", 1800, Qt::AlignLeft}, {"Value", 1000, Qt::AlignRight},
@@ -33,17 +34,10 @@ constexpr ListColumn kNumberColumns[] = {
     {"Bid", 0, Qt::AlignRight},      {"Sort", 0, Qt::AlignRight},
 };
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const QRect& place) {
-  auto* button = Named(new QPushButton(QLatin1String(caption), parent), name);
-  button->setGeometry(place);
-  return button;
-}
-
 QTreeWidget* ChoiceList(QWidget* parent, const char* name, std::span<const ListColumn> columns) {
   auto* list = Named(new QTreeWidget(parent), name);
   SetUpReportList(list, columns);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setGeometry(TwipsRect(120, 840, 7095, 4455));
   list->hide();
   return list;
 }
@@ -52,33 +46,37 @@ QTreeWidget* ChoiceList(QWidget* parent, const char* name, std::span<const ListC
 QGroupBox* FigureFrame(QWidget* parent, const char* name, const char* caption, QLabel*& label,
                        const char* label_name) {
   auto* frame = Named(new QGroupBox(QLatin1String(caption), parent), name);
-  frame->setGeometry(TwipsRect(120, 5400, 1215, 615));
   label = DataLabel(label_name, frame);
-  label->setGeometry(TwipsRect(120, 260, 975, 255));
+  (new QHBoxLayout(frame))->addWidget(label);
   frame->hide();
   return frame;
 }
+
+// The window's inner size as designed; it grows where its controls need more room.
+constexpr QSize kDesignedSize(490, 405);
 
 }  // namespace
 
 frmSweeps::frmSweeps() {
   setObjectName(QStringLiteral("frmSweeps"));
   setWindowTitle(QStringLiteral("Sweeps"));
-  setFixedSize(TwipsRect(0, 0, 7350, 6075).size());
   BuildControls();
   WireEvents();
+  sweeps::StartAt(this, kDesignedSize);
 }
 
 void frmSweeps::BuildControls() {
+  using sweeps::Button;
   SweepListFrame = Named(new QGroupBox(QStringLiteral("Sweep"), this), "SweepListFrame");
-  SweepListFrame->setGeometry(TwipsRect(120, 0, 7095, 735));
   cboSweepList = Named(new QComboBox(SweepListFrame), "cboSweepList");
-  cboSweepList->setGeometry(TwipsRect(240, 240, 4335, 315));
-  cmdEdit = Button(SweepListFrame, "cmdEdit", "Edit", TwipsRect(4680, 240, 735, 375));
-  cmdPrint = Button(SweepListFrame, "cmdPrint", "Print", TwipsRect(5520, 240, 735, 375));
-  cmdNewSweep = Button(SweepListFrame, "cmdNewSweep", "New", TwipsRect(6360, 240, 735, 375));
+  cmdEdit = Button(SweepListFrame, "cmdEdit", "Edit");
+  cmdPrint = Button(SweepListFrame, "cmdPrint", "Print");
+  cmdNewSweep = Button(SweepListFrame, "cmdNewSweep", "New");
   cmdEdit->setEnabled(false);
   cmdPrint->setEnabled(false);
+  auto* sweep_row = new QHBoxLayout(SweepListFrame);
+  sweep_row->addWidget(cboSweepList, 1);
+  for (QPushButton* button : {cmdEdit, cmdPrint, cmdNewSweep}) sweep_row->addWidget(button);
 
   TeamList = ChoiceList(this, "TeamList", kTeamColumns);
   PlayerList = ChoiceList(this, "PlayerList", kPlayerColumns);
@@ -86,14 +84,29 @@ void frmSweeps::BuildControls() {
   BidsFrame = FigureFrame(this, "BidsFrame", "Bids", BidsLabel, "BidsLabel");
   StakeFrame = FigureFrame(this, "StakeFrame", "Stake", StakeLabel, "StakeLabel");
 
-  cmdMembers = Button(this, "cmdMembers", "Members", TwipsRect(1560, 5520, 975, 375));
-  cmdRemove = Button(this, "cmdRemove", "Remove", TwipsRect(2880, 5520, 975, 375));
-  cmdOK = Button(this, "cmdOK", "OK", TwipsRect(4080, 5520, 975, 375));
-  cmdApply = Button(this, "cmdApply", "Apply", TwipsRect(5160, 5520, 975, 375));
-  cmdCancel = Button(this, "cmdCancel", "Cancel", TwipsRect(6240, 5520, 975, 375));
+  cmdMembers = Button(this, "cmdMembers", "Members");
+  cmdRemove = Button(this, "cmdRemove", "Remove");
+  cmdOK = Button(this, "cmdOK", "OK");
+  cmdApply = Button(this, "cmdApply", "Apply");
+  cmdCancel = Button(this, "cmdCancel", "Cancel");
   cmdRemove->setEnabled(false);
   cmdApply->setEnabled(false);
   cmdOK->setDefault(true);
+
+  auto* window = new QVBoxLayout(this);
+  window->addWidget(SweepListFrame);
+  for (QTreeWidget* list : {TeamList, PlayerList, NumberList}) window->addWidget(list, 1);
+  // Holds the room while no list is shown, which a shown list takes.
+  window->addStretch();
+  auto* foot = new QHBoxLayout;
+  for (QWidget* control : std::initializer_list<QWidget*>{BidsFrame, StakeFrame, cmdMembers, cmdRemove})
+    foot->addWidget(control, 0, Qt::AlignBottom);
+  foot->addStretch();
+  foot->addWidget(sweeps::ButtonRow(this, {{cmdOK, QDialogButtonBox::AcceptRole},
+                                           {cmdApply, QDialogButtonBox::ApplyRole},
+                                           {cmdCancel, QDialogButtonBox::RejectRole}}),
+                  0, Qt::AlignBottom);
+  window->addLayout(foot);
 }
 
 void frmSweeps::WireEvents() {
@@ -169,6 +182,8 @@ void frmSweeps::cboSweepList_Click() {
   }
 
   const std::string type = engine.Sweeps(s, "type").ToString();
+  // Both hidden first: both shown at once, if only for a moment, would widen the window.
+  for (QGroupBox* frame : {BidsFrame, StakeFrame}) frame->hide();
   BidsFrame->setVisible(type == "bid");
   StakeFrame->setVisible(type == "stake");
   if (type == "stake") ShowFigure(StakeLabel, sweeps::StoredAmount(engine.Sweeps(s, "stake")).value_or(0));
@@ -178,20 +193,7 @@ void frmSweeps::cboSweepList_Click() {
   cmdPrint->setEnabled(true);
 }
 
-void frmSweeps::ShowFigure(QLabel* label, double amount) {
-  constexpr int kFrameWidth = 1215, kLabelWidth = 975, kMembersLeft = 1560, kRemoveLeft = 2880, kGap = 60;
-  label->setText(sweeps::Currency(amount));
-  // As wide as the amount needs, as far as the buttons can move with a narrow gap before OK.
-  const int margins = Pixels(kFrameWidth) - Pixels(kLabelWidth);
-  const int widest = cmdOK->x() - cmdRemove->width() - cmdMembers->width() - 3 * Pixels(kGap) - BidsFrame->x();
-  const int needed = label->sizeHint().width() + margins;
-  const int width = std::clamp(needed, Pixels(kFrameWidth), widest);
-  for (QGroupBox* frame : {BidsFrame, StakeFrame}) frame->setFixedWidth(width);
-  for (QLabel* figure : {BidsLabel, StakeLabel}) figure->setFixedWidth(width - margins);
-  cmdMembers->move(std::max(Pixels(kMembersLeft), BidsFrame->x() + width + Pixels(kGap)), cmdMembers->y());
-  cmdRemove->move(std::max(Pixels(kRemoveLeft), cmdMembers->x() + cmdMembers->width() + Pixels(kGap)), cmdRemove->y());
-  label->setToolTip(needed > width ? label->text() : QString());
-}
+void frmSweeps::ShowFigure(QLabel* label, double amount) { label->setText(sweeps::Currency(amount)); }
 
 void frmSweeps::ReloadShownList() {
   if (shown_sweep_.isEmpty()) return;

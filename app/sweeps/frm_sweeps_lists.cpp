@@ -2,6 +2,7 @@
 // numbers of a sweep, with their value, member and bid, ranked by the sweep's option.
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTreeWidget>
 
 #include "app/kit/program.h"
@@ -92,6 +94,26 @@ QString PlayerLabel(kelvane::IPitchlog& engine, const std::string& player) {
          QLatin1Char(')');
 }
 
+// Runs a fit again whenever the list's width changes, as its window is resized.
+class WidthWatcher : public QObject {
+ public:
+  WidthWatcher(QTreeWidget* list, std::function<void()> fit) : QObject(list), fit_(std::move(fit)) {
+    list->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      const auto* resize = static_cast<const QResizeEvent*>(event);
+      if (resize->size().width() != resize->oldSize().width()) fit_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> fit_;
+};
+
 // Whether texts are wider than some room, for thousands of names: the sum of the characters'
 // advances, each measured once, decides, since kerning moves a width by a pixel or so; a text
 // near the edge, or of a script whose letters join, is laid out whole.
@@ -121,8 +143,13 @@ class TextWidths {
 // Every cell under its caption's alignment, and the columns fitted to their contents within the
 // list's width, so that the bids stay in sight without scrolling: the value column gives back
 // the room it was given beyond its contents first, then the member's name, which may be cut and
-// then shows whole as its tooltip. Teams and players stay whole.
+// then shows whole as its tooltip. Teams and players stay whole. Fitted again as the list's
+// width changes.
 void FitList(QTreeWidget* list, int member_column, int value_column) {
+  if (!list->property("pitchlogRefits").toBool()) {
+    list->setProperty("pitchlogRefits", true);
+    new WidthWatcher(list, [=] { FitList(list, member_column, value_column); });
+  }
   FitColumns(list);
   // The list's own size, also before it was first shown; a vertical scroll bar is counted in.
   const int room = list->maximumViewportSize().width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -138,14 +165,17 @@ void FitList(QTreeWidget* list, int member_column, int value_column) {
   };
   give_back(value_column, ColumnNeeds(list, value_column));
   give_back(member_column, list->headerItem()->data(member_column, Qt::UserRole).toInt());
-  give_back(member_column, list->fontMetrics().averageCharWidth() * 8);
-  // The rows are new: only a cut name needs a tooltip.
+  const int caption =
+      list->header()->fontMetrics().horizontalAdvance(list->headerItem()->text(member_column)) + 10;
+  give_back(member_column, std::max(list->fontMetrics().averageCharWidth() * 8, caption));
+  // A tooltip only for a cut name, and none left from a narrower list.
   const int shown = list->columnWidth(member_column);
   const TextWidths widths(list->fontMetrics());
   for (int i = 0; i < list->topLevelItemCount(); ++i) {
     QTreeWidgetItem* row = list->topLevelItem(i);
     const QString member = row->text(member_column);
     if (widths.Wider(member, shown - 10)) row->setToolTip(member_column, sweeps::PlainTip(member));
+    else if (!row->toolTip(member_column).isEmpty()) row->setToolTip(member_column, QString());
   }
 }
 

@@ -8,10 +8,8 @@
 
 namespace pitchlog {
 
-frmTeamListEntry::frmTeamListEntry() : ChoiceEntry("frmTeamListEntry", 4740) {
-  Place(lblMember, cboMember, 0, 2895);
-  Place(lblBid, txtBid, 2880, 1215);
-  Place(nullptr, cmdOK, 4200, 495);
+frmTeamListEntry::frmTeamListEntry() : ChoiceEntry("frmTeamListEntry") {
+  LayOut({{lblMember, cboMember}, {lblBid, txtBid}});
 }
 
 QTreeWidget* frmTeamListEntry::List() const { return frmSweeps::Get().TeamList; }

@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextDocument>
@@ -12,12 +13,36 @@
 #include "app/kit/program.h"
 #include "app/kit/report_list.h"
 #include "app/sweeps/frm_sweeps.h"
+#include "app/sweeps/money.h"
 #include "engine/pitchlog_interface.h"
 
 namespace pitchlog::sweeps {
 
-QRect TwipsRect(int left, int top, int width, int height) {
-  return QRect(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
+void StartAt(QWidget* window, QSize designed) {
+  window->resize(designed.expandedTo(window->sizeHint()));
+  if (QLayout* layout = window->layout()) layout->activate();
+}
+
+QSize TextRoom(const QWidget* window, int characters, int lines) {
+  const QFontMetrics metrics = window->fontMetrics();
+  return QSize(metrics.averageCharWidth() * characters, metrics.lineSpacing() * lines);
+}
+
+QLabel* OneLineMark(const MoneyBox* box) {
+  QLabel* mark = box->Mark();
+  mark->setWordWrap(false);
+  return mark;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+  return Named(new QPushButton(QLatin1String(caption), parent), name);
+}
+
+QDialogButtonBox* ButtonRow(QWidget* parent,
+                            std::initializer_list<std::pair<QPushButton*, QDialogButtonBox::ButtonRole>> buttons) {
+  auto* row = new QDialogButtonBox(parent);
+  for (const auto& [button, role] : buttons) row->addButton(button, role);
+  return row;
 }
 
 QString RightAligned(const QString& text) { return (QString(12, QLatin1Char(' ')) + text).right(12); }

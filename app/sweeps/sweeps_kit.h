@@ -1,16 +1,20 @@
-// What the sweeps windows share: places given in twips, the lists' sort keys and "[New]" row,
-// the engine's lists as Qt strings, and the manager window's mark of unsaved sweep changes.
+// What the sweeps windows share: their buttons, the lists' sort keys and "[New]" row, the
+// engine's lists as Qt strings, and the manager window's mark of unsaved sweep changes.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include <QRect>
+#include <QDialogButtonBox>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -23,12 +27,30 @@ class IPitchlog;
 
 namespace pitchlog::sweeps {
 
+class MoneyBox;
+
 inline constexpr const char* kNewRow = "[New]";
 // Sorts the "[New]" row after every other row of an ascending list.
 inline constexpr const char* kNewRowKey = "ZZZZZZZZZZZZ";
 
-// A rectangle given in twips, in pixels.
-QRect TwipsRect(int left, int top, int width, int height);
+// Gives a window its starting inner size: as designed, or larger where its layout needs more.
+// Its controls take their places at once, so that lists filled before it shows fit their columns.
+void StartAt(QWidget* window, QSize designed);
+
+// Room for `characters` of the window's text across and `lines` down: a starting size that
+// follows the user's font.
+QSize TextRoom(const QWidget* window, int characters, int lines);
+
+// A money box's note, on one line for the window's layout: a window's least height does not
+// count the lines that a wrapped text takes at the width it is given.
+QLabel* OneLineMark(const MoneyBox* box);
+
+// A push button with its name and caption.
+QPushButton* Button(QWidget* parent, const char* name, const char* caption);
+// The window's buttons in one row, in the desktop's order of their roles; each keeps its own
+// click handler.
+QDialogButtonBox* ButtonRow(QWidget* parent,
+                            std::initializer_list<std::pair<QPushButton*, QDialogButtonBox::ButtonRole>> buttons);
 
 // The text right-aligned in twelve characters: its last twelve after twelve blanks.
 QString RightAligned(const QString& text);

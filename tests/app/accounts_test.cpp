@@ -532,6 +532,9 @@ class AccountsTest : public QObject {
             d.txtPaid->setText(sweeps::MoneyText(999999999.99));
             QCOMPARE(d.lblBalanceValue->text(), sweeps::Currency(-898765432.11));
           }
+          // The window lays itself out anew for the longer balance.
+          QTRY_VERIFY(d.lblBalanceValue->fontMetrics().horizontalAdvance(d.lblBalanceValue->text()) <=
+                      d.lblBalanceValue->contentsRect().width());
           for (const QLabel* label : {d.lblTotal, d.lblTotalStake, d.lblPaid, d.lblBalance, d.lblBalanceValue})
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
                      qPrintable(label->text()));
@@ -543,7 +546,7 @@ class AccountsTest : public QObject {
           const QRect room = d.txtPaid->style()->subElementRect(QStyle::SE_LineEditContents, &frame, d.txtPaid);
           QVERIFY2(d.txtPaid->fontMetrics().horizontalAdvance(d.txtPaid->text()) <= room.width() - 4,
                    qPrintable(d.txtPaid->text()));
-          QVERIFY(d.StakesBids->geometry().right() < d.cmdOK->x());
+          QVERIFY(d.StakesBids->geometry().right() < d.cmdOK->mapTo(&d, QPoint(0, 0)).x());
           QTreeWidget* list = d.MemberChoices;
           QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
           for (int i = 0; i < list->topLevelItemCount(); ++i) {

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -23,6 +24,7 @@
 #include "tests/app/support/modal_dialogs.h"
 #include "tests/app/support/program_fixture.h"
 #include "tests/app/support/sweeps_files.h"
+#include "tests/app/support/text_fit.h"
 #include "tests/app/support/user_locale.h"
 #include "tests/support/process_locale.h"
 
@@ -321,8 +323,8 @@ class ChoiceEntryTest : public QObject {
     ShowSweep(main, "Fun");
     QVERIFY(OnDialog<frmTeamListEntry>(w.TeamList, "ARG", [&](frmTeamListEntry& d) {
       QVERIFY(d.txtBid->isHidden() && d.lblBid->isHidden());
-      QCOMPARE(d.width(), wide - d.txtBid->width());
-      QVERIFY(d.cmdOK->geometry().right() < d.width());
+      QVERIFY(d.width() < wide);
+      QCOMPARE(app_testing::CutControls(d), QStringList());
       QCOMPARE(d.cboMember->currentText(), QStringLiteral("Ann"));
       QCOMPARE(d.Choice.ToString(), std::string("ARG"));
       QCOMPARE(d.Sweep, std::string("Fun"));
@@ -488,8 +490,9 @@ class ChoiceEntryTest : public QObject {
 
     QVERIFY(OnDialog<frmPlayerListEntry>(w.PlayerList, "ARG23", [&](frmPlayerListEntry& d) {
       QVERIFY(d.cboPlayer->isHidden() && d.lblPlayer->isHidden());
-      QCOMPARE(d.width(), full_width - d.cboPlayer->width());
-      QVERIFY(qAbs(d.cboMember->x() - d.cboPlayer->x()) <= 1);
+      // The member box stands first, where the player box stood.
+      QVERIFY(d.width() < full_width);
+      QCOMPARE(d.cboMember->x(), d.layout()->contentsRect().left());
       QCOMPARE(d.windowTitle(), QStringLiteral("Emiliano MARTINEZ (Argentina)"));
       QCOMPARE(d.txtBid->text(), sweeps::MoneyText(1));
       d.cboMember->setEditText(QStringLiteral("Ann"));
@@ -559,6 +562,34 @@ class ChoiceEntryTest : public QObject {
     }));
     QCOMPARE(Held("Guess", "160"), QStringLiteral("(none)"));
     QCOMPARE(Held("Guess", "150"), QStringLiteral("ann"));
+  }
+
+  // A member's name longer than its box shows from its start, where names differ: as the dialog
+  // opens, and when Tab selects it to be typed over.
+  void aLongMemberNameShowsItsStart() {
+    ProgramFolder folder;
+    const QString name = QStringLiteral("Featherstonehaugh-Worthington");
+    app_testing::WriteMembers(folder, {{"Featherstonehaugh-Worthington", "featherstonehaugh_worthington"}});
+    app_testing::WriteSweeps(
+        folder, {{"Fun", "fun", "tournament_winner", "fun", nullptr, {{"ARG", "featherstonehaugh_worthington"}}}});
+    frmMain& main = StartToMainWindow(folder);
+    frmSweeps& w = ShowSweep(main, "Fun");
+    QVERIFY(OnDialog<frmTeamListEntry>(w.TeamList, "ARG", [&](frmTeamListEntry& d) {
+      d.resize(d.minimumSizeHint());
+      QCoreApplication::processEvents();
+      QLineEdit* edit = d.cboMember->lineEdit();
+      QCOMPARE(edit->text(), name);
+      QVERIFY(edit->fontMetrics().horizontalAdvance(name) > edit->width());
+      const auto shows_start = [&] {
+        edit->grab();  // scrolls the text to its cursor
+        return edit->cursorPosition() == 0 && edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < edit->width() / 4;
+      };
+      QVERIFY(shows_start());
+      d.cmdOK->setFocus();
+      d.cboMember->setFocus(Qt::TabFocusReason);
+      QCOMPARE(edit->selectedText(), name);
+      QVERIFY(shows_start());
+    }));
   }
 
   // The member list opens wide enough for the longest name, however narrow its box, and never

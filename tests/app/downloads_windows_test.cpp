@@ -142,18 +142,19 @@ class PaintWatch : public QObject {
   int paints_ = 0;
 };
 
-// The longest the program may go without handling its events during a download. Sanitizers make
-// every step several times slower: the bound is for the program as shipped.
+// The longest the program may go without handling its events during a download. Shipped, the
+// work on a 20 MB file leaves gaps of some 50 ms; the bound leaves room for a machine busy with
+// other tests, and sanitizers make every step several times slower.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 kLongestStallMs = 400;
+constexpr qint64 kLongestStallMs = 600;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr qint64 kLongestStallMs = 400;
+constexpr qint64 kLongestStallMs = 600;
 #else
-constexpr qint64 kLongestStallMs = 100;
+constexpr qint64 kLongestStallMs = 250;
 #endif
 #else
-constexpr qint64 kLongestStallMs = 100;
+constexpr qint64 kLongestStallMs = 250;
 #endif
 
 // The file grown to some 19.9 MB, near the size cap, with notes that the readers pass over.

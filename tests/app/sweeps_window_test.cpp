@@ -647,6 +647,27 @@ class SweepsWindowTest : public QObject {
     printing_seam::AnswerPrinterDialog(nullptr);
   }
 
+  // A member's name cut for want of room shows whole once the user widens the window.
+  void aWiderWindowShowsTheMemberWhole() {
+    const QString name = QStringLiteral("Maximiliane Auguste Viktoria von Hohenzollern-Sigmaringen Os");
+    ProgramFolder folder;
+    app_testing::WriteMembers(folder, {{"Maximiliane Auguste Viktoria von Hohenzollern-Sigmaringen Os",
+                                        "maximiliane_auguste_viktoria_von_hohenzollern_sigmaringen_os"}});
+    app_testing::WriteSweeps(folder, {{"Bids", "bids", "most_goals_scored", "bid", nullptr,
+                                       {{"ARG", "maximiliane_auguste_viktoria_von_hohenzollern_sigmaringen_os", "150"}}}});
+    frmMain& main = StartToMainWindow(folder);
+    frmSweeps& w = OpenSweeps(main);
+    Choose(w, "Bids");
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QTreeWidgetItem* held = w.TeamList->findItems(QStringLiteral("ARG"), Qt::MatchExactly).value(0);
+    QVERIFY(held);
+    QCOMPARE(held->toolTip(team_column::Member), name);
+    w.resize(w.width() + 300, w.height());
+    const auto* list = static_cast<const QAbstractItemView*>(w.TeamList);
+    QTRY_VERIFY(w.TeamList->columnWidth(team_column::Member) >= list->sizeHintForColumn(team_column::Member));
+    QVERIFY(w.TeamList->header()->length() <= w.TeamList->viewport()->width());
+  }
+
   // Under a decimal comma: the sweeps by name as the language orders them; values and bids right
   // under their captions, the bids in sight without scrolling from the first load on, and a large
   // total of bids whole.
@@ -681,9 +702,9 @@ class SweepsWindowTest : public QObject {
     }
     Choose(w, "Équipe");
     QCOMPARE(w.BidsLabel->text(), sweeps::Currency(111111.10));
-    QVERIFY(w.BidsLabel->sizeHint().width() <= w.BidsLabel->width());
+    QTRY_VERIFY(w.BidsLabel->sizeHint().width() <= w.BidsLabel->width());
     QVERIFY(w.BidsFrame->geometry().right() < w.cmdMembers->x());
-    QVERIFY(w.cmdRemove->geometry().right() < w.cmdOK->x());
+    QVERIFY(w.cmdRemove->geometry().right() < w.cmdOK->mapTo(&w, QPoint(0, 0)).x());
     QStringList entries;
     for (int i = 0; i < w.cboSweepList->count(); ++i) entries << w.cboSweepList->itemText(i);
     QCOMPARE(entries, (QStringList{"Alpha", "Équipe", "Scorers", "zeta"}));
