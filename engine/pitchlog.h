@@ -364,8 +364,18 @@ class Pitchlog : public IPitchlog, public Dispatch {
   // The parsed reply of `file` below the segment; nothing when the transfer failed, the reply
   // is not well-formed or it declares entities, or its server failed before in this command.
   // Each failure is noted; `kept` says what stays when the reply is refused.
+  // `fault`, when given, is checked on it with the parse: its words refuse it.
+  using Check = std::function<std::string(const xml::Document&)>;
   std::optional<xml::Document> DownloadDocument(const std::string& segment, const std::string& file,
-                                                std::string_view kept);
+                                                std::string_view kept, const Check& fault = nullptr);
+  // While a watcher is set, runs `work` on a thread of its own and tells the watcher `what` it
+  // does ("Checking games.xml", or "" for nothing worth naming) until it ends, so that reading,
+  // checking or saving a large file never stops the program's events; without one, runs it here. False when the watcher asked to stop meanwhile (the work ran to its
+  // end all the same). Its exceptions come through.
+  bool Watched(const std::string& what, const std::function<void()>& work) const;
+  // Puts `fresh` in `slot`. Freeing a large document takes as long as reading it: while a watcher
+  // is set, the old one goes on a thread of its own too.
+  void Replace(DocumentPtr& slot, DocumentPtr fresh) const;
   // Notes that `file` did not arrive, and why (the transfer's own words).
   void NoteUnreached(const std::string& file, const std::string& why);
   // Notes that `file` arrived with `fault` (a check's words) and was not taken; `kept` says what

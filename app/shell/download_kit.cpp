@@ -1,5 +1,6 @@
 #include "app/shell/download_kit.h"
 
+#include <QUrl>
 
 #include "app/kit/msg_box.h"
 #include "app/kit/program.h"
@@ -24,6 +25,26 @@ QString FailureText(const QString& what) {
 }
 
 int FailureStyle() { return DownloadWatch::Cancelled() ? msgbox::Information : msgbox::Critical; }
+
+QString AddressFault() {
+  const QString address = ToQ(gobjKelvane->Properties("downloadurl").ToString()).trimmed();
+  if (address.isEmpty())
+    return QStringLiteral("No download address is set, so nothing can be downloaded.\n\nThe address is the setting "
+                          "downloadurl in Data/properties.xml.");
+  const QString scheme = QUrl(address).scheme().toLower();
+  if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+    return QStringLiteral("The download address \"%1\" is not a web address (http or https), so nothing can be "
+                          "downloaded.\n\nThe address is the setting downloadurl in Data/properties.xml.")
+        .arg(address);
+  return {};
+}
+
+bool CanStart() {
+  const QString fault = AddressFault();
+  if (fault.isEmpty()) return true;
+  MsgBox(fault, msgbox::Exclamation);
+  return false;
+}
 
 void RefreshLocalPages(frmMain& main, bool links_fetched) {
   if (!links_fetched) gobjKelvane->DownloadLinks();

@@ -24,6 +24,12 @@ QString FailureText(const QString& what);
 // Its box: a note when cancelled, else an error.
 int FailureStyle();
 
+// Why no download can start: no download address is set, or it is no web address; "" when one
+// can.
+QString AddressFault();
+// Tells the user why, and says false, when no download can start; nothing is touched then.
+bool CanStart();
+
 // Fetches the info bar's links and page (unless `links_fetched`) and the home pages, and has the
 // main window show them again. What the two downloads return is not examined: the pages already
 // there stay.

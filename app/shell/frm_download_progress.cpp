@@ -33,27 +33,53 @@ class Watcher : public kelvane::net::TransferHook {
   }
 
   bool Progress(int64_t received, int64_t expected) override {
+    return Pump([&](frmDownloadProgress& window) { window.ShowTransfer(file_, received, expected); });
+  }
+
+  void End(bool, const std::string&) override { Hide(); }
+
+  // Reading, checking and saving what arrived are timed apart from its transfer.
+  bool Working(const std::string& work) override {
+    if (!working_) {
+      working_ = true;
+      clock_.start();
+    }
+    return Pump([&](frmDownloadProgress& window) {
+      if (!work.empty()) window.ShowWork(QString::fromStdString(work));
+    });
+  }
+
+  void Rested() override {
+    working_ = false;
+    Hide();
+  }
+
+ private:
+  // Shows the window once the work has run longer than a moment, keeps the program's events
+  // flowing, and says whether to go on.
+  template <typename Show>
+  bool Pump(const Show& show) {
     const bool shown = frmDownloadProgress::IsLoaded() && frmDownloadProgress::Get().isVisible();
     if (!shown && clock_.elapsed() >= kShowAfterMs) {
       frmDownloadProgress& window = frmDownloadProgress::Get();
-      window.ShowTransfer(file_, received, expected);
+      show(window);
       window.show();
       window.raise();
     } else if (shown) {
-      frmDownloadProgress::Get().ShowTransfer(file_, received, expected);
+      show(frmDownloadProgress::Get());
     }
     // Until the window stands in front, clicks and keys wait: nothing else may start meanwhile.
     QCoreApplication::processEvents(shown ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     return !(frmDownloadProgress::IsLoaded() && frmDownloadProgress::Get().Cancelled());
   }
 
-  void End(bool, const std::string&) override {
+  static void Hide() {
     if (frmDownloadProgress::IsLoaded()) frmDownloadProgress::Get().hide();
   }
 
- private:
   QString file_;
   QElapsedTimer clock_;
+  bool working_ = false;
 };
 
 bool watching = false;
@@ -92,6 +118,11 @@ void frmDownloadProgress::ShowTransfer(const QString& file, qint64 received, qin
   } else {
     prgDownload->setRange(0, 0);  // busy: the server has not said how much
   }
+}
+
+void frmDownloadProgress::ShowWork(const QString& work) {
+  lblFile->setText(work);
+  prgDownload->setRange(0, 0);
 }
 
 void frmDownloadProgress::cmdCancel_Click() { cancelled_ = true; }

@@ -29,6 +29,8 @@ class frmDownloadProgress : public QDialog, public DefaultInstance<frmDownloadPr
   bool Cancelled() const { return cancelled_; }
   // What is being fetched, and how much of it arrived; `expected` is -1 when unknown.
   void ShowTransfer(const QString& file, qint64 received, qint64 expected);
+  // Work on what arrived, whose length is not known.
+  void ShowWork(const QString& work);
 
  protected:
   void reject() override;  // Esc

@@ -16,6 +16,7 @@
 #include "app/shell/download_message.h"
 #include "app/shell/frm_download_progress.h"
 #include "app/shell/frm_main.h"
+#include "app/shell/results_backup.h"
 
 namespace pitchlog {
 
@@ -90,6 +91,7 @@ void frmDownloadResults::cmdOk_Click() {
     }
     MsgBox(QStringLiteral("Download Complete"));
     main.OpenResultsSet("Results");
+    results_backup::NoteDownloaded(*gobjKelvane, App.Path);
     const auto unload = qScopeGuard([] { Unload(); });
     cmdOk->setEnabled(true);
     hide();

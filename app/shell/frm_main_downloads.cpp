@@ -11,33 +11,25 @@
 #include "app/shell/frm_download_results.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/frm_message.h"
+#include "app/shell/results_backup.h"
 
 namespace pitchlog {
 
-// Before a download can replace the default set, "Results Backup" keeps what it would replace:
-// the results held now (unsaved ones too) when the default set is current, else the default
-// set's file as it stands. The backup is a copy: the set the window names stays the one Save
-// Results writes to, also when the download is cancelled or fails.
+// The backup is a copy: the set the window names stays the one Save Results writes to, also when
+// the download is cancelled or fails.
 void frmMain::Results_Click() {
-  if (DownloadWatch::Running()) return;
+  if (DownloadWatch::Running() || !download::CanStart()) return;
   if (!OfferToSaveResults()) return;
-  const std::string current = objKelvane->ResultsSet();
-  std::string backup = "Results Backup";
-  if (ToQ(current).toLower() == QLatin1String("results")) {
-    objKelvane->SaveScenario(backup);
-    objKelvane->SetResultsSet(current);
-  } else {
-    objKelvane->CopyResultsSet("Results", backup);
-  }
+  results_backup::BeforeDownload(*objKelvane, App.Path, SaveResults->isEnabled());
   frmDownloadResults::Get().exec();
 }
 
 void frmMain::DownloadOthers_Click() {
-  if (!DownloadWatch::Running()) frmDownload::Get().exec();
+  if (!DownloadWatch::Running() && download::CanStart()) frmDownload::Get().exec();
 }
 
 void frmMain::GetMessage_Click() {
-  if (DownloadWatch::Running()) return;
+  if (DownloadWatch::Running() || !download::CanStart()) return;
   frmMessage::Get().txtMessage->setPlainText(
       QStringLiteral("*** Downloading Message ***\nYOU MUST BE CONNECTED TO THE INTERNET"));
   frmMessage::Get().ShowModeless();

@@ -11,7 +11,10 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <memory>
@@ -87,6 +90,20 @@ bool AskRunningCopyForward(const QString& name, const QLockFile& lock, const QSt
   return false;
 }
 
+// The user a process of this machine runs as, when it is not this one's; "" otherwise. The local
+// server answers only its own user, so such a copy can't be asked forward.
+QString OtherUserOf(qint64 pid) {
+  struct stat info {};
+  if (::stat(QStringLiteral("/proc/%1").arg(pid).toLocal8Bit().constData(), &info) != 0 || info.st_uid == ::geteuid())
+    return {};
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  char buffer[4096];
+  if (::getpwuid_r(info.st_uid, &entry, buffer, sizeof buffer, &found) == 0 && found)
+    return QString::fromLocal8Bit(found->pw_name);
+  return QStringLiteral("with the id %1").arg(info.st_uid);
+}
+
 QString LockOwner(const QString& lock_file) {
   const QString owner = QFileInfo(lock_file).owner();
   return owner.isEmpty() ? QString() : QStringLiteral(" (the file belongs to %1)").arg(owner);
@@ -110,6 +127,10 @@ QString HeldLockText(const QLockFile& lock, const QString& lock_file) {
     return head + QStringLiteral("A copy that has ended left the lock file %1, and this user can't remove it. "
                                  "Delete it as its owner or as root, then start again.")
                       .arg(file);
+  if (const QString user = OtherUserOf(pid); !user.isEmpty())
+    return head + QStringLiteral("A copy of Pitchlog runs on it as the user %1 (process %2), as its lock file %3 says. "
+                                 "Only one copy may run on a program folder: ask that user to close it, then start "
+                                 "again.").arg(user).arg(pid).arg(file);
   return head + QStringLiteral("Its lock file %1 says a copy runs on it (process %2), but that copy does not answer. "
                                "If no copy of Pitchlog runs on this folder (it may be a copy of a folder in use), "
                                "delete the lock file and start again.").arg(file).arg(pid);

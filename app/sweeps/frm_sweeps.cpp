@@ -220,8 +220,10 @@ void frmSweeps::cmdApply_Click() {
   cmdEdit->setEnabled(true);
 }
 
+// With no sweep listed and nothing pending there is nothing to write: a sweeps file that is
+// missing or empty stays as it is.
 void frmSweeps::cmdOK_Click() {
-  gobjKelvane->SaveSweeps();
+  if (cmdApply->isEnabled() || cboSweepList->count() > 0) gobjKelvane->SaveSweeps();
   Unload();
 }
 

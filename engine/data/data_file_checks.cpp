@@ -113,6 +113,9 @@ std::string FirstOf(std::initializer_list<std::string> faults) {
   return "";
 }
 
+// A server's error page, sent with a success status in place of the file.
+bool IsWebPage(const xml::Document& doc) { return text::Lower(doc.Root().Name()) == "html"; }
+
 struct Key {
   const char* element;
   const char* attribute;
@@ -150,6 +153,11 @@ bool DeclareKeys(std::string_view file_name, xml::Document& doc) {
   return true;
 }
 
+bool DeclareResultKeys(xml::Document& doc) {
+  if (!doc.HasRoot()) return true;
+  return doc.DeclareId("game", "gameid") && doc.DeclareId("koteam", "koteamid");
+}
+
 std::string ResultsFault(const xml::Document& doc) {
   if (!doc.HasRoot()) return "is empty";
   if (!doc.Root().FirstChild("groups")) return "holds no groups";
@@ -157,10 +165,14 @@ std::string ResultsFault(const xml::Document& doc) {
   return FirstOf({DeclarationFault(doc, "game", "gameid"), DeclarationFault(doc, "koteam", "koteamid")});
 }
 
+std::string MessageFault(const xml::Document& doc) {
+  if (!doc.HasRoot()) return "is empty";
+  return IsWebPage(doc) ? "is a web page, not a message" : "";
+}
+
 std::string DataFileFault(std::string_view file_name, const xml::Document& doc) {
   if (!doc.HasRoot()) return "is empty";
-  // A web page (a server's error page) is never a data file.
-  if (text::Lower(doc.Root().Name()) == "html") return "is a web page, not a data file";
+  if (IsWebPage(doc)) return "is a web page, not a data file";
   const std::string name = text::Lower(file_name);
   // The files of the program's own kinds are each rooted in an element named like the file.
   for (const char* own : {"games", "teams", "stadia", "sweepoptions", "statscolumns", "links"})

@@ -32,6 +32,14 @@ inline bool IsReadableDataFile(std::string_view file_name, const xml::Document& 
 // other file, and an empty document, pass.
 bool DeclareKeys(std::string_view file_name, xml::Document& doc);
 
+// Readies a loaded results file the same way: one written without its declaration gets the game
+// and knock-out slot ids declared. False when it declares either as something else; an empty
+// document passes.
+bool DeclareResultKeys(xml::Document& doc);
+
+// A server's message: any document but a web page (an error page sent as if it were the file).
+std::string MessageFault(const xml::Document& doc);
+
 // At least one player, all in teams below the root, each with its id, and nothing nested.
 std::string PlayersFault(const xml::Document& doc);
 inline bool HasPlayersShape(const xml::Document& doc) { return PlayersFault(doc).empty(); }

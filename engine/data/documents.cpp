@@ -1,4 +1,6 @@
 // Loading and saving the data documents and the results of the current result set.
+#include <filesystem>
+
 #include "engine/data/data_file_checks.h"
 #include "engine/data/file_names.h"
 #include "engine/data/result_set_names.h"
@@ -9,7 +11,8 @@ namespace kelvane {
 std::string Pitchlog::DataFile(const std::string& name) const { return app_path_ + "/Data/" + name; }
 
 Pitchlog::DocumentPtr Pitchlog::LoadDocument(const std::string& path, const char* label) const {
-  DocumentPtr doc = loaded_files_.Load(path);
+  DocumentPtr doc;
+  Watched("Reading " + std::filesystem::path(path).filename().string(), [&] { doc = loaded_files_.Load(path); });
   if (pl_debug_) ShowParseError(label, *doc);
   return doc;
 }
@@ -24,10 +27,10 @@ void Pitchlog::ShowParseError(const char* label, const xml::Document& doc) const
 
 // The settings and the tournament's fixed data, in the order both full loads take them.
 void Pitchlog::LoadFixtureDocuments() {
-  properties_ = LoadDataDocument(DataFile("properties.xml"), "Properties: ");
-  teams_ = LoadDataDocument(DataFile("teams.xml"), "Teams: ");
-  games_ = LoadDataDocument(DataFile("games.xml"), "Games: ");
-  stadia_ = LoadDataDocument(DataFile("stadia.xml"), "Stadia: ");
+  Replace(properties_, LoadDataDocument(DataFile("properties.xml"), "Properties: "));
+  Replace(teams_, LoadDataDocument(DataFile("teams.xml"), "Teams: "));
+  Replace(games_, LoadDataDocument(DataFile("games.xml"), "Games: "));
+  Replace(stadia_, LoadDataDocument(DataFile("stadia.xml"), "Stadia: "));
 }
 
 Variant Pitchlog::LoadAll() {
@@ -35,7 +38,7 @@ Variant Pitchlog::LoadAll() {
     LoadFixtureDocuments();
     groups_ = xml::Node();
     results_ = LoadDataDocument(ResultSetPath(app_path_, "Results").string(), "Results: ");
-    if (!results_->HasRoot()) return false;
+    if (!results_->HasRoot() || !checks::DeclareResultKeys(*results_)) return false;
     groups_ = results_->Root().FirstChild("groups");
     players_ = LoadDataDocument(DataFile("players.xml"), "Players: ");
     sweep_options_ = LoadDataDocument(DataFile("sweepoptions.xml"), "Sweep Options: ");
@@ -57,7 +60,7 @@ Variant Pitchlog::LoadAll() {
 Variant Pitchlog::LoadOthers() {
   try {
     LoadFixtureDocuments();
-    sweep_options_ = LoadDataDocument(DataFile("sweepoptions.xml"), "Sweep Options: ");
+    Replace(sweep_options_, LoadDataDocument(DataFile("sweepoptions.xml"), "Sweep Options: "));
     KeySweepOptions();
     LoadColumnLists();
     return true;
@@ -74,14 +77,15 @@ Variant Pitchlog::ReloadProperties() {
   return ok;
 }
 
-// A set that can't be read, or is not a results file, leaves the current results, groups and
+// A set that another program saved without its declaration is read whole all the same. A set that
+// can't be read, or is not a results file, leaves the current results, groups and
 // name as they were, so the next save can't write an empty or foreign file over the set.
 Variant Pitchlog::LoadResultsSet(const std::string& results_name) {
   RequireResultSetName(results_name);
   auto doc = LoadDocument(ResultSetPath(app_path_, results_name).string(), "Results: ");
-  if (!checks::IsResultsDocument(*doc)) return false;
-  results_ = doc;
-  groups_ = results_->Root().FirstChild("groups");
+  if (!checks::DeclareResultKeys(*doc) || !checks::IsResultsDocument(*doc)) return false;
+  groups_ = doc->Root().FirstChild("groups");
+  Replace(results_, doc);
   results_set_ = results_name;
   return true;
 }

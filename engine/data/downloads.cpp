@@ -2,7 +2,9 @@
 // files and players. A download that fails leaves every local file as it was.
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <random>
+#include <utility>
 
 #include "engine/data/data_file_checks.h"
 #include "engine/data/file_names.h"
@@ -65,8 +67,31 @@ std::string Pitchlog::LastDownloadError() { return download_error_; }
 
 bool Pitchlog::LastDownloadRefused() { return download_refused_; }
 
+bool Pitchlog::Watched(const std::string& what, const std::function<void()>& work) const {
+  if (!download_hook_) {
+    work();
+    return true;
+  }
+  constexpr std::chrono::milliseconds kPoll(20);
+  std::future<void> done = std::async(std::launch::async, work);
+  bool go_on = true;
+  while (done.wait_for(kPoll) != std::future_status::ready) go_on = download_hook_->Working(what) && go_on;
+  download_hook_->Rested();
+  done.get();
+  return go_on;
+}
+
+void Pitchlog::Replace(DocumentPtr& slot, DocumentPtr fresh) const {
+  DocumentPtr old = std::exchange(slot, std::move(fresh));
+  Watched("", [&old] { old.reset(); });
+}
+
 std::optional<xml::Document> Pitchlog::DownloadDocument(const std::string& segment, const std::string& file,
-                                                        std::string_view kept) {
+                                                        std::string_view kept, const Check& fault) {
+  if (Properties("downloadurl").ToString().empty()) {
+    NoteUnreached(file, "no download address is set");
+    return std::nullopt;
+  }
   const std::string url = DownloadAddress(segment, file);
   const std::string server = net::ServerOf(url);
   if (failed_servers_.count(server)) {
@@ -80,13 +105,22 @@ std::optional<xml::Document> Pitchlog::DownloadDocument(const std::string& segme
     return std::nullopt;
   }
   xml::Document doc;
-  if (!doc.LoadText(reply.body) || !doc.HasRoot()) {
-    Refuse(file, reply.body.empty() ? "is empty" : "is not a readable XML file", kept);
+  std::string refusal;
+  const bool go_on = Watched("Checking " + file, [&] {
+    if (!doc.LoadText(reply.body) || !doc.HasRoot())
+      refusal = reply.body.empty() ? "is empty" : "is not a readable XML file";
+    // Entities cost nothing to send and grow without bound on every read of the text.
+    else if (doc.DeclaresEntities())
+      refusal = "declares XML entities, which the program does not take";
+    else if (fault)
+      refusal = fault(doc);
+  });
+  if (!go_on) {
+    NoteUnreached(file, "the download was cancelled");
     return std::nullopt;
   }
-  // Entities cost nothing to send and grow without bound on every read of the text.
-  if (doc.DeclaresEntities()) {
-    Refuse(file, "declares XML entities, which the program does not take", kept);
+  if (!refusal.empty()) {
+    Refuse(file, refusal, kept);
     return std::nullopt;
   }
   return doc;
@@ -99,16 +133,17 @@ std::string Pitchlog::DataPathIgnoringCase(const std::string& file) const {
 bool Pitchlog::DownloadResults() {
   DownloadCommand command(*this);
   constexpr std::string_view kKept = "your results are kept";
-  auto doc = DownloadDocument("", "Results.xml", kKept);
+  auto doc = DownloadDocument("", "Results.xml", kKept, &checks::ResultsFault);
   if (!doc) return false;
-  if (const std::string fault = checks::ResultsFault(*doc); !fault.empty()) return Refuse("Results.xml", fault, kKept);
   SaveDocument(*doc, ResultSetPath(app_path_, "Results").string());
+  Watched("", [&doc] { doc.reset(); });
   return LoadResultsSet("Results").ToBool();
 }
 
 std::string Pitchlog::DownloadMessage(bool show_error) {
   DownloadCommand command(*this);
-  auto doc = DownloadDocument("", "message.xml", "nothing was changed");
+  constexpr std::string_view kKept = "nothing was changed";
+  auto doc = DownloadDocument("", "message.xml", kKept, &checks::MessageFault);
   if (!doc) return show_error ? "[Error]" : "";
   return doc->Root().Text();
 }
@@ -122,11 +157,11 @@ bool Pitchlog::DownloadXML(const Variant& file_name, const std::string& source) 
     download_refused_ = false;
     return false;
   }
-  auto doc = DownloadDocument(source.empty() ? "" : "/" + source, file, kOwnFileKept);
+  auto doc = DownloadDocument(source.empty() ? "" : "/" + source, file, kOwnFileKept,
+                              [&name](const xml::Document& d) { return checks::DataFileFault(name, d); });
   if (!doc) return false;
-  if (const std::string fault = checks::DataFileFault(name, *doc); !fault.empty())
-    return Refuse(file, fault, kOwnFileKept);
   SaveDocument(*doc, DataPathIgnoringCase(name + ".xml"));
+  Watched("", [&doc] { doc.reset(); });
   return true;
 }
 
@@ -137,9 +172,8 @@ bool Pitchlog::DownloadXML(const Variant& file_name, const std::string& source) 
 bool Pitchlog::DownloadPlayers() {
   DownloadCommand command(*this);
   constexpr std::string_view kKept = "your squads are kept";
-  auto doc = DownloadDocument("", "players.xml", kKept);
+  auto doc = DownloadDocument("", "players.xml", kKept, &checks::PlayersFault);
   if (!doc) return false;
-  if (const std::string fault = checks::PlayersFault(*doc); !fault.empty()) return Refuse("players.xml", fault, kKept);
   const DocumentPtr squads = players_ ? players_ : std::make_shared<xml::Document>();
   players_ = std::make_shared<xml::Document>(squads->Copy());
   bool merged = false;

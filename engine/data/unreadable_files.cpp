@@ -36,7 +36,10 @@ std::string UnreadableKeepName(const std::string& path) {
 Pitchlog::DocumentPtr Pitchlog::LoadDataDocument(const std::string& path, const char* label) {
   // A file the engine can't use whole is set aside like one it can't read.
   const std::string file_name = fs::path(path).filename().string();
-  DocumentPtr doc = loaded_files_.Load(path, [&](xml::Document& d) { return checks::DeclareKeys(file_name, d); });
+  DocumentPtr doc;
+  Watched("Reading " + file_name, [&] {
+    doc = loaded_files_.Load(path, [&](xml::Document& d) { return checks::DeclareKeys(file_name, d); });
+  });
   if (pl_debug_) ShowParseError(label, *doc);
   NoteRead(path, doc->HasRoot());
   return doc;
@@ -67,7 +70,7 @@ std::string Pitchlog::KeepUnreadable(const std::string& path) {
 void Pitchlog::SaveDocument(const xml::Document& doc, const std::string& path) {
   const std::string kept = KeepUnreadable(path);
   try {
-    doc.Save(path);
+    Watched("Saving " + fs::path(path).filename().string(), [&] { doc.Save(path); });
   } catch (...) {
     std::error_code ec;
     if (!kept.empty() && !fs::exists(path, ec)) {

@@ -142,6 +142,29 @@ class PaintWatch : public QObject {
   int paints_ = 0;
 };
 
+// The longest the program may go without handling its events during a download. Shipped, the
+// work on a 20 MB file leaves gaps of some 50 ms; the bound leaves room for a machine busy with
+// other tests, and sanitizers make every step several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kLongestStallMs = 600;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr qint64 kLongestStallMs = 600;
+#else
+constexpr qint64 kLongestStallMs = 250;
+#endif
+#else
+constexpr qint64 kLongestStallMs = 250;
+#endif
+
+// The file grown to some 19.9 MB, near the size cap, with notes that the readers pass over.
+QByteArray Padded(QByteArray file, const QByteArray& root_end) {
+  QByteArray notes;
+  for (int i = 0; notes.size() < 19'900'000 - file.size(); ++i)
+    notes += "<note n=\"" + QByteArray::number(i) + "\">a note the program does not read</note>\n";
+  return file.insert(file.lastIndexOf(root_end), notes);
+}
+
 // Started on the set, the scenario "Mine" unless given, with a result not yet saved.
 frmMain& StartWithUnsavedResults(const ProgramFolder& folder, const QString& set = QStringLiteral("Mine")) {
   if (set != QLatin1String("Results")) folder.Write("Results/" + set + ".xml", folder.Read("Results/Results.xml"));
@@ -265,6 +288,77 @@ class DownloadsWindowsTest : public QObject {
     QCOMPARE(folder.Read("Results/Results.xml"), results);
     QCOMPARE(ToQ(gobjKelvane->ResultsSet()), QStringLiteral("Mine"));
     QCOMPARE(HomeGoalsInMemory(), QStringLiteral("2"));
+    QVERIFY(window.SaveResults->isEnabled());
+  }
+
+  // Typed results stay in the backup through any run of downloads: a cancelled, a failed and a
+  // second successful one find the default set as the last download brought it and keep the
+  // backup; results typed and saved after a download are kept at the next one.
+  void typedResultsOutliveRepeatedDownloads() {
+    ProgramFolder folder;
+    Site site(folder);
+    UseSite(folder, site);
+    frmMain& window = StartWithUnsavedResults(folder, QStringLiteral("Results"));
+    const auto download = [&](bool completes, QList<QMessageBox::StandardButton> answers) {
+      MessageBoxes boxes(answers);
+      QString message;
+      ModalDialog message_window = CloseMessageWindow(message);
+      ModalDialog dialog("frmDownloadResults", [completes](QWidget& d) {
+        if (completes)
+          Click(d, "cmdOk");
+        else
+          Click(d, "cmdCancel");
+      });
+      window.findChild<QAction*>("Results")->trigger();
+      QVERIFY(dialog.Seen());
+      app_testing::ProcessDeletions();
+    };
+    const auto backup = [&] { return folder.Read("Results/Results Backup.xml"); };
+
+    download(true, {QMessageBox::Yes, QMessageBox::Ok});
+    const QByteArray typed = backup();
+    QVERIFY(typed.contains(kEntered));
+    QVERIFY(typed != folder.Read("Results/Tournament 2022.xml"));
+    QCOMPARE(HomeGoalsInMemory(), QStringLiteral("0"));
+    download(false, {});
+    QCOMPARE(backup(), typed);
+    site.Remove("Results.xml");
+    {
+      MessageBoxes boxes({QMessageBox::Ok});
+      ModalDialog dialog = OkThenClose();
+      window.findChild<QAction*>("Results")->trigger();
+      QCOMPARE(boxes.Text(), QStringLiteral("Cannot download\n\n") + kAdvice);
+    }
+    QCOMPARE(backup(), typed);
+    site.Write("Results.xml", folder.Read("Results/Tournament 2022.xml"));
+    download(true, {QMessageBox::Ok});
+    QCOMPARE(backup(), typed);
+
+    // Typed after the download, not saved (No): the results on screen are kept.
+    window.objKelvane->RemoveResult("A2");
+    window.objKelvane->GroupScore("A2", 13, 12);
+    window.SaveResults->setEnabled(true);
+    download(false, {QMessageBox::No});
+    QVERIFY(backup().contains("<f>13</f>"));
+  }
+
+  // Without a download address nothing can start: the user is told so, and no backup is taken
+  // and no file touched.
+  void noDownloadAddress_data() {
+    QTest::addColumn<QString>("command");
+    for (const char* command : {"Results", "DownloadOthers", "GetMessage"}) QTest::newRow(command) << QString(command);
+  }
+  void noDownloadAddress() {
+    QFETCH(QString, command);
+    ProgramFolder folder;
+    frmMain& window = StartWithUnsavedResults(folder, QStringLiteral("Results"));
+    const auto before = AllFiles(folder);
+    MessageBoxes boxes({QMessageBox::Ok});
+    window.findChild<QAction*>(command)->trigger();
+    QCOMPARE(boxes.Seen().size(), 1);
+    QVERIFY2(boxes.Text().startsWith("No download address is set"), qPrintable(boxes.Text()));
+    QVERIFY(!frmDownloadResults::IsLoaded() && !frmDownload::IsLoaded() && !frmMessage::IsLoaded());
+    QCOMPARE(AllFiles(folder), before);
     QVERIFY(window.SaveResults->isEnabled());
   }
 
@@ -569,6 +663,99 @@ class DownloadsWindowsTest : public QObject {
     QVERIFY(!frmDownloadProgress::IsLoaded());
   }
 
+  // A data file or results of nearly the size cap: the program keeps handling its events through
+  // the transfer, the checks, the save and the reload, up to the box that tells the outcome, and
+  // the file is taken.
+  void largeFileKeepsTheProgramAnswering_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("games") << "DownloadOthers" << "Data/games.xml";
+    QTest::newRow("results") << "Results" << "Results/Results.xml";
+  }
+  void largeFileKeepsTheProgramAnswering() {
+    QFETCH(QString, command);
+    QFETCH(QString, file);
+    const bool results = command == "Results";
+    ProgramFolder folder;
+    Site site(folder);
+    QByteArray served = results ? Padded(folder.Read("Results/Tournament 2022.xml"), "</results>")
+                                : Padded(folder.Read(file), "</games>");
+    served.replace("20 November 2022 17:00", "20 November 2022 16:00");
+    site.Write(QFileInfo(file).fileName(), served);
+    UseSite(folder, site);
+    frmMain& window = app_testing::StartToMainWindow(folder);
+
+    MessageBoxes boxes({QMessageBox::Ok});
+    QString message;
+    ModalDialog message_window = CloseMessageWindow(message);
+    ModalDialog dialog = results ? ModalDialog("frmDownloadResults", [](QWidget& d) { Click(d, "cmdOk"); })
+                                 : ModalDialog("frmDownload", [](QWidget& d) {
+                                     Check(d, "chkGames")->setChecked(true);
+                                     Click(d, "cmbOK");
+                                   });
+    QElapsedTimer clock;
+    qint64 last_tick = 0, longest_until_told = 0;
+    bool told = false;  // at the last tick: a gap that began before the outcome was told counts
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] {
+      if (!told) longest_until_told = std::max(longest_until_told, clock.elapsed() - last_tick);
+      last_tick = clock.elapsed();
+      told = !boxes.Seen().isEmpty();
+    });
+    ticker.start(10);
+    clock.start();
+    PaintWatch paints(window);
+    window.findChild<QAction*>(command)->trigger();
+    qInfo("%s of %lld bytes: %lld ms; longest time without events %lld ms until the outcome was told, %lld ms "
+          "in the whole command with its redraw",
+          qPrintable(file), static_cast<long long>(served.size()), clock.elapsed(), longest_until_told,
+          paints.LongestTickGap());
+    QCOMPARE(boxes.Text(), results ? QStringLiteral("Download Complete")
+                                   : QStringLiteral("Games downloaded\n\nDownload Complete"));
+    QCOMPARE(folder.Read(file).size() > 19'000'000, true);
+    if (results)
+      QCOMPARE(HomeGoalsInMemory(), QStringLiteral("0"));
+    else
+      QCOMPARE(ToQ(gobjKelvane->Games(kelvane::Variant(std::string("A1")), "gametime")),
+               QStringLiteral("20 November 2022 16:00"));
+    QVERIFY2(longest_until_told < kLongestStallMs, qPrintable(QString::number(longest_until_told)));
+  }
+
+  // The progress window stands over the long work on a large file too: its Cancel drops a file
+  // not yet checked; one that passed is taken whole.
+  void cancelWhileALargeFileIsChecked() {
+    ProgramFolder folder;
+    Site site(folder);
+    site.Write("games.xml", Padded(folder.Read("Data/games.xml"), "</games>"));
+    UseSite(folder, site);
+    frmMain& window = app_testing::StartToMainWindow(folder);
+    const QByteArray games = folder.Read("Data/games.xml");
+
+    MessageBoxes boxes({QMessageBox::Ok});
+    QString message;
+    ModalDialog message_window = CloseMessageWindow(message);
+    QString shown;
+    ModalDialog progress("frmDownloadProgress", [&](QWidget& w) {
+      shown = w.findChild<QLabel*>("lblFile")->text();
+      QTest::mouseClick(w.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+    });
+    ModalDialog dialog("frmDownload", [](QWidget& d) {
+      Check(d, "chkGames")->setChecked(true);
+      Click(d, "cmbOK");
+    });
+    window.findChild<QAction*>("DownloadOthers")->trigger();
+    qInfo("the progress window said \"%s\" when Cancel was pressed", qPrintable(shown));
+    QVERIFY(progress.Seen());
+    if (shown == "Checking games.xml" || shown == "Downloading games.xml") {
+      QCOMPARE(boxes.Text(), QStringLiteral("Download of Games cancelled"));
+      QCOMPARE(folder.Read("Data/games.xml"), games);
+    } else {
+      QVERIFY2(shown == "Saving games.xml" || shown == "Reading games.xml", qPrintable(shown));
+      QCOMPARE(boxes.Text(), QStringLiteral("Games downloaded\n\nDownload Complete"));
+      QVERIFY(folder.Read("Data/games.xml").size() > 19'000'000);
+    }
+  }
+
   void cancelledMessageSaysSo() {
     ProgramFolder folder;
     testing_support::SilentServer server;
@@ -618,6 +805,13 @@ class DownloadsWindowsTest : public QObject {
     window.findChild<QAction*>("GetMessage")->trigger();
     QCOMPARE(shown(), QStringLiteral("Unable to download message\nThe downloaded file message.xml is not a readable "
                                      "XML file; nothing was changed."));
+    QCOMPARE(ToQ(gobjKelvane->Properties("message").ToString()), QStringLiteral("One#EOL#Two#EOL#Three"));
+
+    // A server's error page sent with a success status is no message either.
+    site.Write("message.xml", "<html><head><title>Error</title></head><body>Service unavailable</body></html>");
+    window.findChild<QAction*>("GetMessage")->trigger();
+    QCOMPARE(shown(), QStringLiteral("Unable to download message\nThe downloaded file message.xml is a web page, not "
+                                     "a message; nothing was changed."));
     QCOMPARE(ToQ(gobjKelvane->Properties("message").ToString()), QStringLiteral("One#EOL#Two#EOL#Three"));
 
     // An empty message: Last Message goes off, the stored message stays.

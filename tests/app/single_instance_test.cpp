@@ -7,11 +7,15 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/shell/frm_main.h"
 #include "app/shell/frm_splash.h"
@@ -138,27 +142,54 @@ class SingleInstanceTest : public QObject {
   }
 
   // A lock that no copy here answers to: a copy of a folder in use (cp -a keeps the running
-  // copy's lock), or a copy on another machine. The start ends at once and says why.
+  // copy's lock), a copy on another machine, or one that another user runs here (it listens to
+  // its own user only). The start ends at once and says why; a copy that runs is never called a
+  // lock to delete.
   void aLockNoCopyAnswersToSaysWhy_data() {
-    QTest::addColumn<bool>("other_machine");
+    QTest::addColumn<QString>("holder");
     QTest::addColumn<QString>("why");
-    QTest::newRow("copied folder") << false << QStringLiteral("does not answer");
-    QTest::newRow("other machine") << true << QStringLiteral("on the machine \"another-desk\"");
+    QTest::newRow("copied folder") << "copied folder" << QStringLiteral("does not answer");
+    QTest::newRow("other machine") << "other machine" << QStringLiteral("on the machine \"another-desk\"");
+    QTest::newRow("other user") << "other user" << QStringLiteral("runs on it as the user nobody (process ");
   }
   void aLockNoCopyAnswersToSaysWhy() {
-    QFETCH(bool, other_machine);
+    QFETCH(QString, holder);
     QFETCH(QString, why);
     ProgramFolder folder;
     const QString lock_file = folder.File(QStringLiteral("pitchlog.lock"));
     QTemporaryDir in_use;
     QLockFile running(in_use.filePath(QStringLiteral("pitchlog.lock")));  // this process: alive
     QVERIFY(running.tryLock(0));
-    if (other_machine) {
+    pid_t other_user = -1;
+    const auto end_other_user = qScopeGuard([&] {
+      if (other_user > 0) {
+        ::kill(other_user, SIGKILL);
+        ::waitpid(other_user, nullptr, 0);
+      }
+    });
+    if (holder == "other machine") {
       QFile file(lock_file);
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write("4242\npitchlog\nanother-desk\n");
+    } else if (holder == "other user") {
+      if (::geteuid() != 0) QSKIP("only root can run a process as another user");
+      other_user = ::fork();
+      QVERIFY(other_user >= 0);
+      if (other_user == 0) {
+        if (::setuid(65534) == 0)
+          for (;;) ::pause();
+        ::_exit(1);
+      }
+      QTest::qWait(100);
+      QFile file(lock_file);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray::number(other_user) + '\n' +
+                 QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
+                 QSysInfo::machineHostName().toUtf8() + '\n');
     } else {
       QVERIFY(QFile::copy(in_use.filePath(QStringLiteral("pitchlog.lock")), lock_file));
+    }
+    {
       QFile file(lock_file);
       QVERIFY(file.open(QIODevice::ReadWrite));
       QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
@@ -172,6 +203,7 @@ class SingleInstanceTest : public QObject {
     QVERIFY(!HandedToRunningCopy());  // so the program ends as a failure
     QVERIFY2(boxes.Text().contains(why), qPrintable(boxes.Text()));
     QVERIFY(boxes.Text().contains(QDir::toNativeSeparators(lock_file)));
+    QCOMPARE(boxes.Text().contains(QStringLiteral("delete")), holder != "other user");
     QVERIFY(QFile::exists(lock_file));
   }
 

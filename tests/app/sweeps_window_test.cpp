@@ -398,6 +398,31 @@ class SweepsWindowTest : public QObject {
     QVERIFY(!frmSweeps::IsLoaded());
   }
 
+  // Without a sweeps file, or with an empty one, OK with nothing changed closes quietly and
+  // writes nothing.
+  void okWithoutSweepsWritesNothing_data() {
+    QTest::addColumn<bool>("file");
+    QTest::newRow("missing") << false;
+    QTest::newRow("empty") << true;
+  }
+  void okWithoutSweepsWritesNothing() {
+    QFETCH(bool, file);
+    ProgramFolder folder;
+    if (file)
+      folder.Write(QStringLiteral("Data/sweeps.xml"), QByteArray());
+    else
+      folder.Remove(QStringLiteral("Data/sweeps.xml"));
+    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Ok});  // the start names an empty file
+    frmMain& main = StartToMainWindow(folder);
+    const auto at_start = boxes.Seen().size();
+    frmSweeps& w = OpenSweeps(main);
+    QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    QVERIFY2(boxes.Seen().size() == at_start, qPrintable(boxes.Text(int(at_start))));
+    QVERIFY(!frmSweeps::IsLoaded());
+    QCOMPARE(QFile::exists(folder.File(QStringLiteral("Data/sweeps.xml"))), file);
+    if (file) QVERIFY(folder.Read(QStringLiteral("Data/sweeps.xml")).isEmpty());
+  }
+
   // Cancel, Esc and the close box: with changes pending they ask; No drops the changes and closes,
   // Cancel keeps the window open. Without pending changes they close and reload.
   void cancelEscAndCloseBox() {

@@ -114,6 +114,11 @@ TEST_F(Downloads, MessageIsTheTextOrEmptyOrAnErrorMark) {
   EXPECT_EQ(engine_->DownloadMessage(true), "[Error]");
   site_.Write("message.xml", "<message>One#EOL#<b>Two</b></message>");
   EXPECT_EQ(engine_->DownloadMessage(), "One#EOL#Two");
+  // A server's error page sent as the message is no message.
+  site_.Write("message.xml", "<html><head><title>Error</title></head><body>Service unavailable</body></html>");
+  EXPECT_EQ(engine_->DownloadMessage(), "");
+  EXPECT_EQ(engine_->DownloadMessage(true), "[Error]");
+  EXPECT_TRUE(engine_->LastDownloadRefused());
 }
 
 TEST_F(Downloads, DataFileIsSavedOnlyWhenItCameAndItsNameIsPlain) {

@@ -85,6 +85,36 @@ TEST(LoadResultsSet, RefusesAFileThatIsNotAResultsFile) {
   EXPECT_EQ(engine->GroupTeamID("Z", 1), "XYZ");
 }
 
+// A set saved by another tool without its declaration is read whole, at start and as a scenario,
+// and keeps the declaration from its next save; one that declares its keys as something else is
+// refused.
+TEST(LoadResultsSet, ReadsAFileWithoutItsDeclarationWhole) {
+  AppFolder app;
+  std::string bare = app.Read("Results/Tournament 2022.xml");
+  const size_t from = bare.find("<!DOCTYPE"), to = bare.find("]>", from);
+  ASSERT_NE(to, std::string::npos);
+  bare.erase(from, to + 2 - from);
+  app.Write("Results/Results.xml", bare);
+  app.Write("Results/Bare.xml", bare);
+  auto engine = NewEngine(app);
+  ASSERT_TRUE(engine->LoadAll().ToBool());
+  for (const char* set : {"Results", "Bare"}) {
+    ASSERT_TRUE(engine->LoadResultsSet(set).ToBool()) << set;
+    EXPECT_EQ(engine->Results("A1", "f", "ECU").ToString(), "2") << set;
+    EXPECT_EQ(engine->ProgressionTeam("_B1"), "ENG") << set;
+  }
+  engine->SetResult("Z9", true);
+  EXPECT_TRUE(engine->Result("Z9"));
+  engine->SaveScenario();
+  EXPECT_NE(app.Read("Results/Bare.xml").find("<!ATTLIST game gameid ID"), std::string::npos);
+
+  std::string other = bare;
+  other.insert(other.find("<results>"), "<!DOCTYPE results [<!ATTLIST game gameid CDATA #IMPLIED>]>\n");
+  app.Write("Results/Other.xml", other);
+  EXPECT_FALSE(engine->LoadResultsSet("Other").ToBool());
+  EXPECT_EQ(engine->ResultsSet(), "Bare");
+}
+
 // The copy is the file as it stands, whatever the engine holds; the engine's results stay.
 TEST(CopyResultsSet, CopiesTheFileAndLeavesTheResultsInMemoryAlone) {
   AppFolder app;
