@@ -1,11 +1,18 @@
 // The Accounts and Sweeps windows over a pool of 10,000 members in 40 sweeps of every kind, each
-// beside its floor: a plain list given the same rows. Run headless (offscreen).
+// beside its floor: a plain list given the same rows, and for OK saving the sweeps, libxml2
+// writing the same file to disk. Run headless (offscreen).
+#include <fcntl.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -57,11 +64,36 @@ double PlainList(const QTreeWidget* shown) {
   return Median(times);
 }
 
-void Row(const char* what, double figure, double floor, const char* aim) {
-  std::printf("  %-38s %8.1f ms  floor (plain list) %7.1f ms  ratio %5.2f  %s\n", what, figure, floor, figure / floor,
-              aim);
+// The file parsed by libxml2 alone, then written back formatted and put on disk under a new
+// name, renamed over a copy: what any save of it must do.
+double PlainSave(const QString& file) {
+  const std::string path = file.toStdString(), copy = path + ".floor", written = path + ".floor-new";
+  xmlDoc* doc = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+  if (!doc) return 0;
+  std::vector<double> times;
+  for (int round = 0; round < 5; ++round) {
+    times.push_back(Ms([&] {
+      xmlSaveFormatFileEnc(written.c_str(), doc, "UTF-8", 1);
+      const int fd = ::open(written.c_str(), O_RDONLY);
+      if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+      }
+      ::rename(written.c_str(), copy.c_str());
+    }));
+  }
+  xmlFreeDoc(doc);
+  ::unlink(copy.c_str());
+  return Median(times);
+}
+
+void Row(const char* what, double figure, const char* floor_name, double floor, const char* aim) {
+  std::printf("  %-38s %8.1f ms  floor (%s) %7.1f ms  ratio %5.2f  %s\n", what, figure, floor_name, floor,
+              figure / floor, aim);
   std::fflush(stdout);
 }
+
+void Row(const char* what, double figure, double floor, const char* aim) { Row(what, figure, "plain list", floor, aim); }
 
 long ResidentMb() {
   QFile status(QStringLiteral("/proc/self/status"));
@@ -133,6 +165,20 @@ int main(int argc, char** argv) {
     Row(kind.what, Median(picks), floor, "aim under 100 ms");
   }
   std::printf("  %-38s %8ld MB  aim under 150 MB\n", "resident after nine sweeps shown", ResidentMb());
+
+  std::vector<double> saves;
+  for (int round = 0; round < 5; ++round) {
+    pitchlog::frmSweeps& window = pitchlog::frmSweeps::Get();
+    window.show();
+    QCoreApplication::processEvents();
+    saves.push_back(Ms([&] {
+      window.cmdOK->click();
+      QCoreApplication::processEvents();
+    }));
+    app_testing::ProcessDeletions();
+  }
+  Row("OK saving the sweeps", Median(saves), "libxml2 save", PlainSave(folder.File(QStringLiteral("Data/sweeps.xml"))),
+      "aim under 100 ms");
   app_testing::ResetProgram();
   return 0;
 }

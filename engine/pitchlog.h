@@ -435,6 +435,7 @@ class Pitchlog : public IPitchlog, public Dispatch {
   // Each member's choices, kept while the sweeps document is unchanged.
   member_costs::ChoicesByMember choices_by_member_;
   const std::vector<std::pair<xml::Node, xml::Node>>& ChoicesOf(const std::string& key);
+  member_costs::KeptTotals kept_totals_;
   // The members, sweeps and stats tables documents as the last key upgrade left them.
   std::array<uint64_t, 4> upgraded_revisions_{};
   xml::Node groups_;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include <QBrush>
 #include <QEvent>
 #include <QHeaderView>
 #include <QList>
@@ -75,13 +76,19 @@ namespace {
 constexpr int kMeasuredCells = 24;
 constexpr int kLongList = 4 * kMeasuredCells;
 
+// Read in place: a copy of each of ten thousand texts took longer than measuring the widest.
+qsizetype TextLength(const QVariant& cell) {
+  if (cell.metaType() == QMetaType::fromType<QString>()) return static_cast<const QString*>(cell.constData())->size();
+  return cell.toString().size();
+}
+
 int CellsNeed(const QTreeWidget* list, int column) {
   const auto* view = static_cast<const QAbstractItemView*>(list);
   const int rows = list->topLevelItemCount();
   if (rows <= kLongList) return view->sizeHintForColumn(column);
   std::vector<std::pair<qsizetype, int>> lengths;
   lengths.reserve(static_cast<size_t>(rows));
-  for (int i = 0; i < rows; ++i) lengths.emplace_back(list->topLevelItem(i)->text(column).size(), i);
+  for (int i = 0; i < rows; ++i) lengths.emplace_back(TextLength(list->topLevelItem(i)->data(column, Qt::DisplayRole)), i);
   const auto measured = lengths.begin() + kMeasuredCells;
   std::partial_sort(lengths.begin(), measured, lengths.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   int widest = 0;
@@ -214,7 +221,8 @@ void FitHeight(QTreeWidget* list, int rows) {
 }
 
 void ColourRow(QTreeWidgetItem* row, const QColor& colour) {
-  for (int c = 0; c < row->columnCount(); ++c) row->setForeground(c, colour);
+  const QBrush brush(colour);
+  for (int c = 0; c < row->columnCount(); ++c) row->setForeground(c, brush);
 }
 
 }  // namespace pitchlog

@@ -1,10 +1,12 @@
 #include "app/sweeps/frm_accounts.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -72,12 +74,20 @@ void frmAccounts::LoadMembers() {
   const kelvane::Array& totals = members.AsArray();
   QList<QTreeWidgetItem*> rows;
   rows.reserve(totals.UBound(2) + 1);
+  // A pool's amounts repeat (stakes, round bids): each is written out once.
+  // Keyed by the bits, so that -0 keeps a text of its own.
+  QHash<quint64, QString> written;
+  const auto currency = [&](double amount) -> const QString& {
+    const quint64 bits = std::bit_cast<quint64>(amount);
+    const auto found = written.constFind(bits);
+    return found != written.cend() ? *found : *written.insert(bits, sweeps::Currency(amount));
+  };
   for (int32_t i = 0; i <= totals.UBound(2); ++i) {
     const double total = totals.at(1, i).ToDouble();
     const std::optional<double> paid = sweeps::StoredAmount(totals.at(2, i));
     const double balance = kelvane::money::Balance(total, paid.value_or(0));
-    QTreeWidgetItem* row = NewRow(lvwMembers, {ToQ(totals.at(0, i).ToString()), sweeps::Currency(total),
-                                               paid ? sweeps::Currency(*paid) : QString(), sweeps::Currency(balance)});
+    QTreeWidgetItem* row = NewRow(lvwMembers, {ToQ(totals.at(0, i).ToString()), currency(total),
+                                               paid ? currency(*paid) : QString(), currency(balance)});
     if (balance > 0) ColourRow(row, QColor(255, 0, 0));
     rows.append(row);
   }

@@ -243,7 +243,6 @@ void frmSweeps::LoadTeamList(const std::string& Sweep) {
     }
     return row;
   });
-  TeamList->addTopLevelItems(added);
 
   const QString caption = ToQ(option["value"]);
   TeamList->headerItem()->setText(team_column::Value, caption);
@@ -251,7 +250,7 @@ void frmSweeps::LoadTeamList(const std::string& Sweep) {
   sweeps::SetColumnTwips(TeamList, team_column::Bid, engine.Sweeps(Sweep, "type").ToString() == "bid" ? 1000 : 0);
   ShowFigure(BidsLabel, filled.total);
   cmdRemove->setEnabled(!filled.any);
-  TeamList->sortItems(sort_column, order);
+  sweeps::AddRankedRows(TeamList, added, sort_column, order);
   FitList(TeamList, team_column::Member, team_column::Value);
 }
 
@@ -274,7 +273,6 @@ void frmSweeps::LoadNumberList(const std::string& Sweep) {
     return row;
   });
   added.append(NewRow(NumberList, number_column::Sort, Qt::AscendingOrder));
-  NumberList->addTopLevelItems(added);
 
   const QString caption = ToQ(option["value"]);
   NumberList->headerItem()->setText(number_column::Number,
@@ -283,7 +281,7 @@ void frmSweeps::LoadNumberList(const std::string& Sweep) {
                          engine.Sweeps(Sweep, "type").ToString() == "bid" ? 1000 : 0);
   ShowFigure(BidsLabel, filled.total);
   cmdRemove->setEnabled(!filled.any);
-  NumberList->sortItems(number_column::Sort, Qt::AscendingOrder);
+  sweeps::AddRankedRows(NumberList, added, number_column::Sort, Qt::AscendingOrder);
   FitList(NumberList, number_column::Member, number_column::Number);
 }
 
@@ -322,7 +320,6 @@ void frmSweeps::LoadPlayerList(const std::string& Sweep) {
     return row;
   });
   added.append(NewRow(PlayerList, player_column::Sequence, order));
-  PlayerList->addTopLevelItems(added);
 
   const QString caption = ToQ(option["value"]);
   sweeps::SetColumnTwips(PlayerList, player_column::Value, caption.isEmpty() ? 0 : 1200);
@@ -330,7 +327,7 @@ void frmSweeps::LoadPlayerList(const std::string& Sweep) {
   sweeps::SetColumnTwips(PlayerList, player_column::Bid, engine.Sweeps(Sweep, "type").ToString() == "bid" ? 800 : 0);
   ShowFigure(BidsLabel, filled.total);
   cmdRemove->setEnabled(!filled.any);
-  PlayerList->sortItems(player_column::Sequence, order);
+  sweeps::AddRankedRows(PlayerList, added, player_column::Sequence, order);
   FitList(PlayerList, player_column::Member, player_column::Value);
 }
 

@@ -1,7 +1,11 @@
 #include "app/sweeps/sweeps_kit.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QCollator>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -80,18 +84,6 @@ namespace {
 // The name column of the three ranked lists: team, player and member.
 constexpr int kNameColumn = 1;
 
-class RankedRow : public QTreeWidgetItem {
- public:
-  RankedRow() = default;
-
-  bool operator<(const QTreeWidgetItem& other) const override {
-    const int column = treeWidget()->sortColumn();
-    if (column == kNameColumn) return CompareNames(text(column), other.text(column)) < 0;
-    if (text(column) != other.text(column)) return text(column) < other.text(column);
-    return CompareNames(text(kNameColumn), other.text(kNameColumn)) < 0;
-  }
-};
-
 }  // namespace
 
 int CompareNames(const QString& a, const QString& b) {
@@ -101,11 +93,38 @@ int CompareNames(const QString& a, const QString& b) {
 }
 
 QTreeWidgetItem* NewRankedRow(const QTreeWidget* list, const QStringList& cells) {
-  auto* row = new RankedRow;
+  auto* row = new QTreeWidgetItem;
   const QTreeWidgetItem* header = list->headerItem();
   for (int c = 0; c < list->columnCount(); ++c) row->setTextAlignment(c, Qt::Alignment(header->textAlignment(c)));
   for (int c = 0; c < cells.size(); ++c) row->setText(c, cells[c]);
   return row;
+}
+
+// Ranked here rather than by the list: each row's texts are read once, and one collator serves
+// every comparison, where the list would read them and make a collator at each.
+void AddRankedRows(QTreeWidget* list, const QList<QTreeWidgetItem*>& rows, int column, Qt::SortOrder order) {
+  QCollator collator;
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  struct Ranked {
+    QString key;
+    QString name;
+    QTreeWidgetItem* row;
+  };
+  std::vector<Ranked> ranked;
+  ranked.reserve(static_cast<size_t>(rows.size()));
+  for (QTreeWidgetItem* row : rows) ranked.push_back({row->text(column), row->text(kNameColumn), row});
+  const auto before = [&](const Ranked& a, const Ranked& b) {
+    if (column == kNameColumn) return collator.compare(a.key, b.key) < 0;
+    if (a.key != b.key) return a.key < b.key;
+    return collator.compare(a.name, b.name) < 0;
+  };
+  if (order == Qt::AscendingOrder) std::stable_sort(ranked.begin(), ranked.end(), before);
+  else std::stable_sort(ranked.begin(), ranked.end(), [&](const Ranked& a, const Ranked& b) { return before(b, a); });
+  QList<QTreeWidgetItem*> in_order;
+  in_order.reserve(rows.size());
+  for (const Ranked& r : ranked) in_order.append(r.row);
+  list->header()->setSortIndicator(column, order);
+  list->addTopLevelItems(in_order);
 }
 
 int InsertSorted(QComboBox* combo, const QString& text) {

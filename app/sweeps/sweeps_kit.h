@@ -75,12 +75,15 @@ int CompareNames(const QString& a, const QString& b);
 // change; its index.
 int InsertSorted(QComboBox* combo, const QString& text);
 
-// A row of a ranked list (the sweeps window's team, player and number lists). It sorts by its
-// list's sort column: sort keys compare as text, names (column 1) as CompareNames does, and
-// rows of equal keys by their names.
-// Made for `list` with every cell aligned as its column's caption, but in no list yet: a list's
-// rows go in all at once.
+// A row of a ranked list (the sweeps window's team, player and number lists), made for `list`
+// with every cell aligned as its column's caption, but in no list yet: a list's rows go in all
+// at once, through AddRankedRows.
 QTreeWidgetItem* NewRankedRow(const QTreeWidget* list, const QStringList& cells);
+
+// Puts the rows into the list ranked by that column in that order, the column then the list's
+// sort column: sort keys compare as text, names (column 1) as CompareNames does, and rows of
+// equal keys by their names, rows equal in both in the order given.
+void AddRankedRows(QTreeWidget* list, const QList<QTreeWidgetItem*>& rows, int column, Qt::SortOrder order);
 
 // A row's text of that column, and its cell's text written as std::string.
 std::string Cell(const QTreeWidgetItem* row, int column);

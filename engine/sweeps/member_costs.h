@@ -29,6 +29,14 @@ struct ChoicesByMember {
   std::unordered_map<std::string, std::vector<std::pair<xml::Node, xml::Node>>> choices;
 };
 
+// Every member's totals as MembersTotals gives them, for the members and sweeps documents of
+// those revisions: the accounts are opened again and again while nothing changes.
+struct KeptTotals {
+  uint64_t members_revision = 0;
+  uint64_t sweeps_revision = 0;
+  Variant totals;
+};
+
 // What a cost adds to a total: 0 for one that is no amount (money::StoredAmount).
 double Amount(const Variant& cost);
 

@@ -75,6 +75,10 @@ double Pitchlog::MemberTotal(const std::string& member) {
 
 // Columns: the member's name, the total and the paid text, in the order of MembersList.
 Variant Pitchlog::MembersTotals() {
+  const uint64_t members_revision = members_->Revision(), sweeps_revision = sweeps_->Revision();
+  if (kept_totals_.totals.IsArray() && kept_totals_.members_revision == members_revision &&
+      kept_totals_.sweeps_revision == sweeps_revision)
+    return kept_totals_.totals;
   std::unordered_map<std::string, double> by_key;
   if (members_->HasRoot()) by_key.reserve(members_->Root().Children("member").size());
   for (const xml::Node& sweep : member_costs::CountedSweeps(*sweeps_)) {
@@ -97,7 +101,8 @@ Variant Pitchlog::MembersTotals() {
     totals.Set(1, i, found == by_key.end() ? 0.0 : found->second);
     totals.Set(2, i, member_costs::Paid(members_->ElementById(key)));
   }
-  return totals;
+  kept_totals_ = {members_revision, sweeps_revision, Variant(std::move(totals))};
+  return kept_totals_.totals;
 }
 
 }  // namespace kelvane

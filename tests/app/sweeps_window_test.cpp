@@ -217,12 +217,13 @@ class SweepsWindowTest : public QObject {
     frmMain& main = StartToMainWindow(folder);
     main.OpenResultsSet("Tournament 2022");
     const int target = static_cast<int>(gobjKelvane->SweepSource("TeamTotals(0,0,14)").ToDouble());
-    const QByteArray near = QByteArray::number(target + 2), fair = QByteArray::number(target - 3),
+    // Bob's and Cat's guesses are as near: they rank by name, not as the file holds them.
+    const QByteArray near = QByteArray::number(target + 2), fair = QByteArray::number(target - 2),
                      far = QByteArray::number(target + 50);
     app_testing::ResetProgram();
     app_testing::WriteSweeps(folder, {{"Goals", "goals", "total_goals", "bid", nullptr,
-                                       {{far.constData(), "ann", "2.50"}, {near.constData(), "bob", "1"},
-                                        {fair.constData(), "cat"}}},
+                                       {{fair.constData(), "cat"}, {near.constData(), "bob", "1"},
+                                        {far.constData(), "ann", "2.50"}}},
                                       {"Empty", "empty", "total_goals", "fun"}});
     frmMain& again = StartToMainWindow(folder);
     again.OpenResultsSet("Tournament 2022");

@@ -1,4 +1,5 @@
-// Every member's total at once: the same totals as one member's own, in the order of the members.
+// Every member's total at once: the same totals as one member's own, in the order of the members,
+// also after changes made since they were last asked for.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -60,7 +61,10 @@ std::vector<TotalsCase> Cases() {
          engine.SetSweepMember("Auction", Variant("FRA"), "Cy");
          engine.SetSweepBid("Auction", Variant("FRA"), 7.5);
          engine.SweepChoiceClear("Pot", Variant("NOPE"));
+         engine.SetMemberPaid("Zoe", Variant("4.5"));
        }},
+      {"a payment taken, the sweeps unchanged", Sweep("Pot", "Winner", "stake", Choice("ARG", "Ann"), "2"), members,
+       [](Pitchlog& engine) { engine.SetMemberPaid("Ann", Variant("2")); }},
   };
 }
 
@@ -71,6 +75,8 @@ TEST_F(MemberTotalsTest, AgreeWithEachMembersOwnTotalInTheOrderOfTheMembers) {
     SCOPED_TRACE(c.what);
     WriteData(c.sweeps, c.members);
     ASSERT_TRUE(engine_->LoadAll().ToBool());
+    // Asked for before the changes too, so that totals kept from then would show.
+    engine_->MembersTotals();
     if (c.unsaved) c.unsaved(*engine_);
 
     const Variant totals_list = engine_->MembersTotals();
