@@ -188,18 +188,26 @@ class StartTest : public QObject {
     QCOMPARE(folder.Read("Data/members.xml"), members);
   }
 
-  // Names are quoted as typed, never drawn as markup.
+  // Names are quoted as typed, never drawn as markup; a name too long to key is cut short.
+  void namesInTheNoticeArePlainText_data() {
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("markup") << QByteArray("<member memberid=\"a\"><name>&lt;b&gt;Al</name></member>"
+                                          "<member memberid=\"b\"><name>&lt;B&gt;AL</name></member>")
+                            << "two records whose names the program reads as one, \"<b>Al\" and \"<B>AL\", and";
+    QTest::newRow("too long") << "<member><name>" + QByteArray(40000, 'x') + "</name></member>"
+                              << "holds a name too long for the program to tell it from others, \"" +
+                                     QString(40, 'x') + QChar(0x2026) + "\", and";
+  }
   void namesInTheNoticeArePlainText() {
+    QFETCH(QByteArray, records);
+    QFETCH(QString, named);
     ProgramFolder folder;
-    folder.Write("Data/members.xml", "<?xml version=\"1.0\"?>\n<members><member memberid=\"a\"><name>&lt;b&gt;Al"
-                                     "</name></member><member memberid=\"b\"><name>&lt;B&gt;AL</name></member>"
-                                     "</members>\n");
+    folder.Write("Data/members.xml", "<?xml version=\"1.0\"?>\n<members>" + records + "</members>\n");
     MessageBoxes boxes({QMessageBox::Ok});
     QVERIFY(StartProgram(folder.Path()));
     QCOMPARE(boxes.Seen().size(), 1);
-    QVERIFY2(boxes.Text().startsWith("Data/members.xml holds two records whose names the program reads as one, "
-                                     "\"<b>Al\" and \"<B>AL\""),
-             qPrintable(boxes.Text()));
+    QVERIFY2(boxes.Text().startsWith("Data/members.xml ") && boxes.Text().contains(named), qPrintable(boxes.Text().left(300)));
     QVERIFY(!boxes.Seen()[0].rich);
   }
 

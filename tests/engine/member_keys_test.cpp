@@ -207,6 +207,9 @@ TEST(MemberKeys, NamesThatNowReadAsOneAreNamed) {
        "<?xml version=\"1.0\"?>\n<statstables><table tableid=\"goals\"><name>Goals</name></table>"
        "<table><name>GOALS</name></table></statstables>\n",
        "Goals", "GOALS"},
+      // A name too long to key is named alone.
+      {"Data/members.xml", MembersFile("<member><name>" + std::string(40000, 'x') + "</name></member>"),
+       std::string(40000, 'x'), ""},
   };
   for (const auto& c : cases) {
     AppFolder app;
