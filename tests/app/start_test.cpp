@@ -207,7 +207,8 @@ class StartTest : public QObject {
     MessageBoxes boxes({QMessageBox::Ok});
     QVERIFY(StartProgram(folder.Path()));
     QCOMPARE(boxes.Seen().size(), 1);
-    QVERIFY2(boxes.Text().startsWith("Data/members.xml ") && boxes.Text().contains(named), qPrintable(boxes.Text().left(300)));
+    QVERIFY2(boxes.Text().startsWith("Data/members.xml ") && boxes.Text().contains(named),
+             qPrintable(boxes.Text().left(300)));
     QVERIFY(!boxes.Seen()[0].rich);
   }
 
