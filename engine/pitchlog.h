@@ -301,7 +301,7 @@ class Pitchlog : public IPitchlog, public Dispatch {
   DocumentPtr LoadDocument(const std::string& path, const char* label) const;
   // LoadDocument of a data file, noting whether a file that exists could be read.
   DocumentPtr LoadDataDocument(const std::string& path, const char* label);
-  void NoteRead(const std::string& path, bool read);
+  void NoteRead(const std::string& path, bool read, const std::array<std::string, 2>& names = {});
   // Renames a file noted as unreadable out of the way, so that nothing is written over it;
   // the name it is kept under, "" when there was nothing to keep.
   std::string KeepUnreadable(const std::string& path);
@@ -449,8 +449,13 @@ class Pitchlog : public IPitchlog, public Dispatch {
   DocumentPtr held_results_;
   bool held_changed_ = false;
   bool players_changed_ = false;
-  // Paths of the files that exist but could not be read, in the order they were loaded.
-  std::vector<std::string> unreadable_;
+  // The files that exist but could not be used, in the order they were loaded: the path and, for
+  // a file set aside for its names, the two names that make one key (one: a name too long to key).
+  struct UnreadableFile {
+    std::string path;
+    std::array<std::string, 2> names;
+  };
+  std::vector<UnreadableFile> unreadable_;
 
   stats::Store stats_;
   std::array<Variant, kColumnLists> column_lists_;

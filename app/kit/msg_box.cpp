@@ -65,6 +65,8 @@ msgbox::Answer MsgBox(const QString& text, int style, const QString& title) {
   // runs inside exec() below and would free a child box. A shown window only carries the box as
   // a transient, which Qt forgets safely when the window goes.
   QMessageBox box(Icon(style), title.isEmpty() ? App.Title : title, text, QMessageBox::NoButton);
+  // A message may quote a name, which is plain text whatever it holds.
+  box.setTextFormat(Qt::PlainText);
   if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) {
     box.winId();
     if (active->windowHandle() && box.windowHandle()) box.windowHandle()->setTransientParent(active->windowHandle());

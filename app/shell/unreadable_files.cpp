@@ -10,15 +10,50 @@
 
 namespace pitchlog {
 
+namespace {
+
+// A name as the notice quotes it: a name long enough to break the box is cut short.
+QString Quoted(const QString& name) {
+  constexpr int kShown = 40;
+  return QLatin1Char('"') + (name.size() > kShown ? name.left(kShown) + QChar(0x2026) : name) + QLatin1Char('"');
+}
+
+// Why a file whose records could not be told apart was set aside, and what mends it.
+QString SetAsideText(const QString& file, const QString& kept, const QString& first, const QString& second) {
+  const QString why =
+      second.isEmpty()
+          ? QStringLiteral("%1 holds a name too long for the program to tell it from others, %2")
+                .arg(file, Quoted(first))
+          : QStringLiteral("%1 holds two records whose names the program reads as one, %2 and %3")
+                .arg(file, Quoted(first), Quoted(second));
+  return why + QStringLiteral(", and the program goes on without what the file holds (kept as %1). Change %2 "
+                              "in the file by hand, then start the program again.")
+                   .arg(kept, second.isEmpty() ? QStringLiteral("the name") : QStringLiteral("one of the two names"));
+}
+
+}  // namespace
+
 QString UnreadableFilesText(kelvane::IPitchlog& engine) {
   const kelvane::Variant files = engine.UnreadableFiles();
   if (!files.IsArray()) return {};
   const kelvane::Array& list = files.AsArray();
-  QStringList lines;
-  for (int32_t i = list.LBound(2); i <= list.UBound(2); ++i)
-    lines << QStringLiteral("%1 (kept as %2)").arg(ToQ(list.at(0, i).ToString()), ToQ(list.at(1, i).ToString()));
-  return QStringLiteral("These files could not be read, and the program goes on without what they hold:\n\n") +
-         lines.join(QLatin1Char('\n')) +
+  QStringList unread;
+  QStringList set_aside;
+  for (int32_t i = list.LBound(2); i <= list.UBound(2); ++i) {
+    const QString file = ToQ(list.at(0, i).ToString());
+    const QString kept = ToQ(list.at(1, i).ToString());
+    const QString first = ToQ(list.at(2, i).ToString());
+    if (first.isEmpty())
+      unread << QStringLiteral("%1 (kept as %2)").arg(file, kept);
+    else
+      set_aside << SetAsideText(file, kept, first, ToQ(list.at(3, i).ToString()));
+  }
+  QStringList notices;
+  if (!unread.isEmpty())
+    notices << QStringLiteral("These files could not be read, and the program goes on without what they hold:\n\n") +
+                   unread.join(QLatin1Char('\n'));
+  notices << set_aside;
+  return notices.join(QStringLiteral("\n\n")) +
          QStringLiteral("\n\nNothing is deleted: before the program saves such a file again, it renames the old "
                         "one as shown, in the same folder.");
 }

@@ -18,6 +18,8 @@ namespace {
 
 struct Rekeyed {
   bool usable = true;
+  // Why not: the two names that make one key, or a name too long to key.
+  std::array<std::string, 2> clash;
   bool changed = false;
   // Old key to new, for each record the old key found.
   std::map<std::string, std::string> moved;
@@ -30,6 +32,12 @@ std::string WantedKey(xml::Node record, const char* id) {
   return name && !name.Text().empty() ? EncodeXmlTag(name.Text()) : record.Attribute(id);
 }
 
+// The record as the user knows it: its name, or the key it holds when it has none.
+std::string ShownName(xml::Node record, const char* id) {
+  const xml::Node name = record.FirstChild("name");
+  return name && !name.Text().empty() ? name.Text() : record.Attribute(id);
+}
+
 Rekeyed RekeyRecords(xml::Document& doc, const char* element, const char* id) {
   Rekeyed out;
   if (!doc.HasRoot()) return out;
@@ -39,18 +47,22 @@ Rekeyed RekeyRecords(xml::Document& doc, const char* element, const char* id) {
   };
   std::vector<Move> moves;
   std::map<std::string, xml::Node> holders;
+  xml::Node current;
   try {
     for (xml::Node record : doc.Root().Children(element)) {
+      current = record;
       const std::string key = WantedKey(record, id);
       if (key.empty()) continue;
-      if (!holders.emplace(key, record).second) {
+      if (const auto [held, added] = holders.emplace(key, record); !added) {
         out.usable = false;
+        out.clash = {ShownName(held->second, id), ShownName(record, id)};
         return out;
       }
       if (record.Attribute(id) != key || doc.ElementById(key) != record) moves.push_back({record, key});
     }
   } catch (const kelvane::Error&) {  // a name too long to key
     out.usable = false;
+    out.clash = {ShownName(current, id), ""};
     return out;
   }
   for (const Move& move : moves) {
@@ -112,7 +124,7 @@ void Pitchlog::UpgradeStoredKeys() {
     keyed.result = RekeyRecords(*keyed.doc, keyed.element, keyed.id);
     if (keyed.result.usable) continue;
     keyed.doc = std::make_shared<xml::Document>();
-    NoteRead(DataFile(keyed.file), false);
+    NoteRead(DataFile(keyed.file), false, keyed.result.clash);
   }
   Rekeyed& members = files[0].result;
   Rekeyed& sweeps = files[1].result;

@@ -45,14 +45,15 @@ Pitchlog::DocumentPtr Pitchlog::LoadDataDocument(const std::string& path, const 
   return doc;
 }
 
-void Pitchlog::NoteRead(const std::string& path, bool read) {
-  std::erase_if(unreadable_, [&](const std::string& p) { return SamePath(p, path); });
+void Pitchlog::NoteRead(const std::string& path, bool read, const std::array<std::string, 2>& names) {
+  std::erase_if(unreadable_, [&](const UnreadableFile& f) { return SamePath(f.path, path); });
   std::error_code ec;
-  if (!read && fs::is_regular_file(path, ec)) unreadable_.push_back(path);
+  if (!read && fs::is_regular_file(path, ec)) unreadable_.push_back({path, names});
 }
 
 std::string Pitchlog::KeepUnreadable(const std::string& path) {
-  auto it = std::find_if(unreadable_.begin(), unreadable_.end(), [&](const std::string& p) { return SamePath(p, path); });
+  auto it = std::find_if(unreadable_.begin(), unreadable_.end(),
+                         [&](const UnreadableFile& f) { return SamePath(f.path, path); });
   if (it == unreadable_.end()) return {};
   std::error_code ec;
   std::string keep;
@@ -68,6 +69,9 @@ std::string Pitchlog::KeepUnreadable(const std::string& path) {
 // A save that fails puts the unreadable file back where it was, still noted: the next start
 // names it again instead of showing nothing where it stood.
 void Pitchlog::SaveDocument(const xml::Document& doc, const std::string& path) {
+  const auto noted = std::find_if(unreadable_.begin(), unreadable_.end(),
+                                  [&](const UnreadableFile& f) { return SamePath(f.path, path); });
+  const UnreadableFile was = noted == unreadable_.end() ? UnreadableFile{} : *noted;
   const std::string kept = KeepUnreadable(path);
   try {
     Watched("Saving " + fs::path(path).filename().string(), [&] { doc.Save(path); });
@@ -75,23 +79,26 @@ void Pitchlog::SaveDocument(const xml::Document& doc, const std::string& path) {
     std::error_code ec;
     if (!kept.empty() && !fs::exists(path, ec)) {
       fs::rename(kept, path, ec);
-      if (!ec) unreadable_.push_back(path);
+      if (!ec) unreadable_.push_back(was);
     }
     throw;
   }
   loaded_files_.Saved(path, doc);
 }
 
-// (0 To 1, 0 To n - 1): the file below AppPath, and the name below AppPath it will be kept
-// under; Empty when every file that exists was read.
+// (0 To 3, 0 To n - 1): the file below AppPath, the name below AppPath it will be kept under,
+// and the names that made it unusable; Empty when every file that exists was read.
 Variant Pitchlog::UnreadableFiles() {
   if (unreadable_.empty()) return Variant();
-  Array list(0, 1, 0, static_cast<int32_t>(unreadable_.size()) - 1, Array::Elements::String);
+  Array list(0, 3, 0, static_cast<int32_t>(unreadable_.size()) - 1, Array::Elements::String);
   const fs::path base(app_path_);
   for (size_t i = 0; i < unreadable_.size(); ++i) {
     const auto row = static_cast<int32_t>(i);
-    list.Set(0, row, fs::path(unreadable_[i]).lexically_relative(base).generic_string());
-    list.Set(1, row, fs::path(UnreadableKeepName(unreadable_[i])).lexically_relative(base).generic_string());
+    const UnreadableFile& file = unreadable_[i];
+    list.Set(0, row, fs::path(file.path).lexically_relative(base).generic_string());
+    list.Set(1, row, fs::path(UnreadableKeepName(file.path)).lexically_relative(base).generic_string());
+    list.Set(2, row, file.names[0]);
+    list.Set(3, row, file.names[1]);
   }
   return list;
 }

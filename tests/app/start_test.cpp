@@ -165,6 +165,53 @@ class StartTest : public QObject {
     QVERIFY(QFileInfo::exists(folder.File("Data/members.xml")));
   }
 
+  // A file whose records can't be told apart is named with the two names to mend, beside a file
+  // that could not be read; neither is written over.
+  void recordsUnderOneKeyAreNamedWithTheirNames() {
+    ProgramFolder folder;
+    const QByteArray members = "<?xml version=\"1.0\"?>\n<members><member memberid=\"alice\"><name>Alice</name>"
+                               "<paid>3</paid></member><member memberid=\"alice_2\"><name>ALICE</name><paid>9</paid>"
+                               "</member></members>\n";
+    folder.Write("Data/members.xml", members);
+    folder.Write("Data/players.xml", "\n");
+    MessageBoxes boxes({QMessageBox::Ok});
+    QVERIFY(StartProgram(folder.Path()));
+    QCOMPARE(boxes.Seen().size(), 1);
+    const QString text = boxes.Text();
+    QVERIFY2(text.contains("could not be read, and the program goes on without what they hold:\n\n"
+                           "Data/players.xml (kept as Data/players (unreadable).xml)\n\n"),
+             qPrintable(text));
+    QVERIFY2(text.contains("Data/members.xml holds two records whose names the program reads as one, \"Alice\" and "
+                           "\"ALICE\", and the program goes on without what the file holds (kept as Data/members "
+                           "(unreadable).xml). Change one of the two names in the file by hand"),
+             qPrintable(text));
+    QCOMPARE(folder.Read("Data/members.xml"), members);
+  }
+
+  // Names are quoted as typed, never drawn as markup; a name too long to key is cut short.
+  void namesInTheNoticeArePlainText_data() {
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("markup") << QByteArray("<member memberid=\"a\"><name>&lt;b&gt;Al</name></member>"
+                                          "<member memberid=\"b\"><name>&lt;B&gt;AL</name></member>")
+                            << "two records whose names the program reads as one, \"<b>Al\" and \"<B>AL\", and";
+    QTest::newRow("too long") << "<member><name>" + QByteArray(40000, 'x') + "</name></member>"
+                              << "holds a name too long for the program to tell it from others, \"" +
+                                     QString(40, 'x') + QChar(0x2026) + "\", and";
+  }
+  void namesInTheNoticeArePlainText() {
+    QFETCH(QByteArray, records);
+    QFETCH(QString, named);
+    ProgramFolder folder;
+    folder.Write("Data/members.xml", "<?xml version=\"1.0\"?>\n<members>" + records + "</members>\n");
+    MessageBoxes boxes({QMessageBox::Ok});
+    QVERIFY(StartProgram(folder.Path()));
+    QCOMPARE(boxes.Seen().size(), 1);
+    QVERIFY2(boxes.Text().startsWith("Data/members.xml ") && boxes.Text().contains(named),
+             qPrintable(boxes.Text().left(300)));
+    QVERIFY(!boxes.Seen()[0].rich);
+  }
+
   // Without its settings file the program starts on the defaults and says so; a settings file
   // that can't be read is named like any other.
   void missingOrUnreadableSettingsStartOnTheDefaults_data() {

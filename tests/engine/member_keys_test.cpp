@@ -174,12 +174,57 @@ TEST(MemberKeys, TwoRecordsUnderOneKeySetTheFileAside) {
   ASSERT_EQ(unreadable.UBound(2), 1);
   EXPECT_EQ(unreadable.at(0, 0).ToString(), "Data/members.xml");
   EXPECT_EQ(unreadable.at(0, 1).ToString(), "Data/sweeps.xml");
+  // Each named with the two records the organiser has to tell apart by hand.
+  EXPECT_EQ(unreadable.at(2, 0).ToString(), "Alice");
+  EXPECT_EQ(unreadable.at(3, 0).ToString(), "ALICE");
+  EXPECT_EQ(unreadable.at(2, 1).ToString(), "Office Pool");
+  EXPECT_EQ(unreadable.at(3, 1).ToString(), "OFFICE POOL");
   EXPECT_FALSE(engine->MemberExists("ALICE"));
   EXPECT_FALSE(engine->SweepExists("OFFICE POOL"));
   engine->SweepRemove("OFFICE POOL");
   engine->AddSweep("Second", "Winner", "fun");
   EXPECT_EQ(app.Read("Data/sweeps (unreadable).xml"), sweeps);
   EXPECT_EQ(app.Read("Data/members.xml"), members);
+}
+
+// A pool the program wrote while these names made two keys, whose names now read as one: set
+// aside and named like a merged file, the file as it was, also in a stats tables file.
+TEST(MemberKeys, NamesThatNowReadAsOneAreNamed) {
+  const struct {
+    const char* file;
+    std::string content;
+    std::string first, second;
+  } cases[] = {
+      {"Data/members.xml",
+       MembersFile("<member memberid=\"stra_e\"><name>Stra\xC3\x9F" "e</name><paid>4</paid></member>"
+                   "<member memberid=\"strasse\"><name>STRASSE</name></member>"),
+       "Stra\xC3\x9F" "e", "STRASSE"},
+      {"Data/sweeps.xml",
+       SweepsFile("<sweep sweepid=\"_t_\"><name>\xC3\x89t\xC3\xA9</name><type>fun</type></sweep>"
+                  "<sweep sweepid=\"e_te_\"><name>E\xCC\x81te\xCC\x81</name><type>fun</type></sweep>"),
+       "\xC3\x89t\xC3\xA9", "E\xCC\x81te\xCC\x81"},
+      {"Data/statstables.xml",
+       "<?xml version=\"1.0\"?>\n<statstables><table tableid=\"goals\"><name>Goals</name></table>"
+       "<table><name>GOALS</name></table></statstables>\n",
+       "Goals", "GOALS"},
+      // A name too long to key is named alone.
+      {"Data/members.xml", MembersFile("<member><name>" + std::string(40000, 'x') + "</name></member>"),
+       std::string(40000, 'x'), ""},
+  };
+  for (const auto& c : cases) {
+    AppFolder app;
+    app.Write(c.file, c.content);
+    auto engine = NewEngine(app);
+    ASSERT_TRUE(engine->LoadAll().ToBool()) << c.file;
+    const kelvane::Variant unreadable = engine->UnreadableFiles();
+    ASSERT_TRUE(unreadable.IsArray()) << c.file;
+    const kelvane::Array& list = unreadable.AsArray();
+    ASSERT_EQ(list.UBound(2), 0) << c.file;
+    EXPECT_EQ(list.at(0, 0).ToString(), c.file);
+    EXPECT_EQ(list.at(2, 0).ToString(), c.first);
+    EXPECT_EQ(list.at(3, 0).ToString(), c.second);
+    EXPECT_EQ(app.Read(c.file), c.content);
+  }
 }
 
 // An option named with letters the fold changes ("ß" reads "ss") is found under its name's key,

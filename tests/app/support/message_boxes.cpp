@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTextDocument>
 #include <QWindow>
 
 namespace app_testing {
@@ -31,7 +32,9 @@ void MessageBoxes::Poll() {
   last_ = box;
   const QWidget* owner = OwnerOf(box);
   seen_.append({box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
-                owner ? owner->objectName() : QString()});
+                owner ? owner->objectName() : QString(),
+                box->textFormat() == Qt::RichText ||
+                    (box->textFormat() == Qt::AutoText && Qt::mightBeRichText(box->text()))});
   const QMessageBox::StandardButton answer = answers_.takeFirst();
   if (QAbstractButton* button = box->button(answer))
     button->click();

@@ -17,6 +17,7 @@ struct SeenBox {
   QMessageBox::Icon icon;
   QMessageBox::StandardButtons buttons;
   QString owner;  // the object name of the window the box stands over
+  bool rich;      // the text is drawn as markup
 };
 
 class MessageBoxes : public QObject {
