@@ -201,6 +201,13 @@ void GiveRestTo(QTreeWidget* list, int column) {
   if (!watched) new ColumnSpreader(list, FitRest);
 }
 
+int WholeColumnsWidth(const QTreeWidget* list) {
+  int needs = 0;
+  for (int c = 0; c < list->columnCount(); ++c)
+    if (!list->isColumnHidden(c)) needs += MeasuredNeeds(list, c);
+  return needs + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+}
+
 int MissingWidth(const QTreeWidget* list) {
   const int room = list->maximumViewportSize().width() - list->verticalScrollBar()->sizeHint().width();
   return qMax(0, list->header()->length() - room);

@@ -42,6 +42,9 @@ int ColumnNeeds(const QTreeWidget* list, int column);
 // rest of the list's width, at least its given width and what its texts need: it holds the long
 // texts, which the list scrolls sideways for rather than cut. Fitted again as the list changes size.
 void GiveRestTo(QTreeWidget* list, int column);
+// The least width at which `list` shows its columns' texts whole without scrolling sideways,
+// beside a vertical scroll bar, as its columns were last fitted to its width.
+int WholeColumnsWidth(const QTreeWidget* list);
 // The width `list` lacks to show its columns without scrolling sideways, beside a vertical scroll
 // bar; a window grows by it to show them.
 int MissingWidth(const QTreeWidget* list);
