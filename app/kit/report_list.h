@@ -6,8 +6,8 @@
 
 #include <QColor>
 #include <QStringList>
+#include <QTreeWidget>
 
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace pitchlog {
@@ -48,8 +48,24 @@ int WholeColumnsWidth(const QTreeWidget* list);
 // The width `list` lacks to show its columns without scrolling sideways, beside a vertical scroll
 // bar; a window grows by it to show them.
 int MissingWidth(const QTreeWidget* list);
-// A list just as high as its header, `rows` rows and a horizontal scroll bar.
-void FitHeight(QTreeWidget* list, int rows);
+// A list that its layout starts just as high as its header, `rows` rows and a horizontal scroll
+// bar, at the row height of its font and icons; a window with less room makes it lower, down to
+// one row, and it scrolls.
+class RowsHighList : public QTreeWidget {
+ public:
+  explicit RowsHighList(int rows, QWidget* parent = nullptr) : QTreeWidget(parent), rows_(rows) {}
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  // The first row gives the row height.
+  void rowsInserted(const QModelIndex& parent, int start, int end) override;
+
+ private:
+  int HeightOf(int rows) const;
+
+  int rows_;
+};
 // The fore colour of the row and of every one of its cells.
 void ColourRow(QTreeWidgetItem* row, const QColor& colour);
 
