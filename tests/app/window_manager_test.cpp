@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -167,6 +168,11 @@ class WindowManagerTest : public QObject {
       CHECK_EMPTY(LeastSizeFits(window));
       CHECK_EMPTY(FramedInside(window));
     }
+    // The group's games and table show all their rows; the panels below take the rest.
+    window.MainTab->setCurrentIndex(1);
+    QApplication::processEvents();
+    for (const char* name : {"GroupSchedule", "GroupTable"})
+      QVERIFY2(window.findChild<QTreeWidget*>(name)->verticalScrollBar()->maximum() == 0, name);
   }
 
   void helpAndPlayersEditorInside() {
