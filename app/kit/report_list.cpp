@@ -208,16 +208,31 @@ void GiveRestTo(QTreeWidget* list, int column) {
   if (!watched) new ColumnSpreader(list, FitRest);
 }
 
+int WholeColumnsWidth(const QTreeWidget* list) {
+  int needs = 0;
+  for (int c = 0; c < list->columnCount(); ++c)
+    if (!list->isColumnHidden(c)) needs += MeasuredNeeds(list, c);
+  return needs + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+}
+
 int MissingWidth(const QTreeWidget* list) {
   const int room = list->maximumViewportSize().width() - list->verticalScrollBar()->sizeHint().width();
   return qMax(0, list->header()->length() - room);
 }
 
-void FitHeight(QTreeWidget* list, int rows) {
-  const int measured = list->topLevelItemCount() > 0 ? static_cast<const QAbstractItemView*>(list)->sizeHintForRow(0) : 0;
-  const int row = measured > 0 ? measured : qMax(list->fontMetrics().height() + 4, list->iconSize().height() + 2);
-  list->setFixedHeight(list->header()->sizeHint().height() + rows * row + 2 * list->frameWidth() +
-                       list->horizontalScrollBar()->sizeHint().height());
+int RowsHighList::HeightOf(int rows) const {
+  const int measured = topLevelItemCount() > 0 ? sizeHintForRow(0) : 0;
+  const int row = measured > 0 ? measured : qMax(fontMetrics().height() + 4, iconSize().height() + 2);
+  return header()->sizeHint().height() + rows * row + 2 * frameWidth() + horizontalScrollBar()->sizeHint().height();
+}
+
+QSize RowsHighList::sizeHint() const { return {QTreeWidget::sizeHint().width(), HeightOf(rows_)}; }
+
+QSize RowsHighList::minimumSizeHint() const { return {QTreeWidget::minimumSizeHint().width(), HeightOf(1)}; }
+
+void RowsHighList::rowsInserted(const QModelIndex& parent, int start, int end) {
+  QTreeWidget::rowsInserted(parent, start, end);
+  updateGeometry();
 }
 
 void ColourRow(QTreeWidgetItem* row, const QColor& colour) {

@@ -6,8 +6,8 @@
 
 #include <QColor>
 #include <QStringList>
+#include <QTreeWidget>
 
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace pitchlog {
@@ -42,11 +42,30 @@ int ColumnNeeds(const QTreeWidget* list, int column);
 // rest of the list's width, at least its given width and what its texts need: it holds the long
 // texts, which the list scrolls sideways for rather than cut. Fitted again as the list changes size.
 void GiveRestTo(QTreeWidget* list, int column);
+// The least width at which `list` shows its columns' texts whole without scrolling sideways,
+// beside a vertical scroll bar, as its columns were last fitted to its width.
+int WholeColumnsWidth(const QTreeWidget* list);
 // The width `list` lacks to show its columns without scrolling sideways, beside a vertical scroll
 // bar; a window grows by it to show them.
 int MissingWidth(const QTreeWidget* list);
-// A list just as high as its header, `rows` rows and a horizontal scroll bar.
-void FitHeight(QTreeWidget* list, int rows);
+// A list that its layout starts just as high as its header, `rows` rows and a horizontal scroll
+// bar, at the row height of its font and icons; a window with less room makes it lower, down to
+// one row, and it scrolls.
+class RowsHighList : public QTreeWidget {
+ public:
+  explicit RowsHighList(int rows, QWidget* parent = nullptr) : QTreeWidget(parent), rows_(rows) {}
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  // The first row gives the row height.
+  void rowsInserted(const QModelIndex& parent, int start, int end) override;
+
+ private:
+  int HeightOf(int rows) const;
+
+  int rows_;
+};
 // The fore colour of the row and of every one of its cells.
 void ColourRow(QTreeWidgetItem* row, const QColor& colour);
 

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -39,6 +40,17 @@ QFrame* ViewFrame(const char* name) {
   auto* frame = Named(new QFrame, name);
   frame->setFrameShape(QFrame::NoFrame);
   return frame;
+}
+
+// A view that needs more room than the window has, as at a large font on a small screen,
+// scrolls rather than make the window larger than the screen.
+QScrollArea* Scrolling(QWidget* view) {
+  auto* area = new QScrollArea;
+  area->setObjectName(view->objectName() + QStringLiteral("Area"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(view);
+  return area;
 }
 
 }  // namespace
@@ -89,8 +101,9 @@ void frmMain::BuildViews() {
 
   MainTab = Named(new QTabWidget, "MainTab");
   const std::pair<QWidget*, const char*> views[] = {
-      {ScheduleList, "Schedule"}, {GroupFrame, "Groups"},    {KOFrame, "Knockout"},
-      {StatsFrame, "Stats"},      {AnalysisFrame, "Analysis"}, {HomeFrame, "Home"},
+      {ScheduleList, "Schedule"},          {GroupFrame, "Groups"},
+      {Scrolling(KOFrame), "Knockout"},    {Scrolling(StatsFrame), "Stats"},
+      {Scrolling(AnalysisFrame), "Analysis"}, {HomeFrame, "Home"},
   };
   for (const auto& [container, caption] : views) MainTab->addTab(container, tr(caption));
   MainTab->setCurrentIndex(kHomeTab);
@@ -99,7 +112,8 @@ void frmMain::BuildViews() {
   ShowSharpPicture(picCorpLogo, [](qreal ratio) { return CorpLogo(QSize(160, 48), ratio); });
   picCorpLogo->setAlignment(Qt::AlignCenter);
   wbBar = Named(new WebBrowser, "wbBar");
-  wbBar->setFixedWidth(170);
+  // A little wider than the logo above it at the default font, and wider at a larger one.
+  wbBar->SetStartingWidth(28);
 
   auto* side = new QVBoxLayout;
   side->addWidget(picCorpLogo);

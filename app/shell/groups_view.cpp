@@ -59,23 +59,22 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 GroupsView::GroupsView(QFrame* group_frame, QTabBar* group_tab, QGroupBox* game_facts, QGroupBox* score_frame,
                        QGroupBox* team_frame)
     : GameFactsPanel(game_facts, score_frame), game_facts_(game_facts), score_frame_(score_frame) {
-  GroupSchedule = Named(new QTreeWidget(group_frame), "GroupSchedule");
+  GroupSchedule = Named(new RowsHighList(kGamesPerGroup, group_frame), "GroupSchedule");
   SetUpReportList(GroupSchedule, kScheduleColumns);
   GroupSchedule->setIconSize(QSize(16, 16));
-  FitHeight(GroupSchedule, kGamesPerGroup);
-  GroupTable = Named(new QTreeWidget(group_frame), "GroupTable");
+  GroupTable = Named(new RowsHighList(kTeamsPerGroup, group_frame), "GroupTable");
   SetUpReportList(GroupTable, kTableColumns);
   GroupTable->header()->setSectionsClickable(true);
   // Hidden until lots matter; this is its width when shown.
   GroupTable->headerItem()->setData(group_table_column::Lot, Qt::UserRole, Pixels(kLotWidth));
-  FitHeight(GroupTable, kTeamsPerGroup);
   game_facts->setTitle(QStringLiteral("Game Facts"));
   // A group game has no shoot-out.
   lblHomePenalties->hide();
   lblAwayPenalties->hide();
 
   // The panels take the room the lists leave; where a small screen leaves them less than they
-  // need, they scroll rather than make the window taller than the screen.
+  // need, they scroll rather than make the window taller than the screen. The lists keep their
+  // rows until the panels have no room left.
   auto* sheet = new QWidget;
   auto* panels = new QHBoxLayout(sheet);
   panels->setContentsMargins(0, 0, 0, 0);
@@ -87,6 +86,7 @@ GroupsView::GroupsView(QFrame* group_frame, QTabBar* group_tab, QGroupBox* game_
   panel_area->setFrameShape(QFrame::NoFrame);
   panel_area->setWidgetResizable(true);
   panel_area->setWidget(sheet);
+  panel_area->setSizePolicy(panel_area->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
   auto* layout = new QVBoxLayout(group_frame);
   layout->addWidget(group_tab);
   layout->addWidget(GroupSchedule);
@@ -121,8 +121,6 @@ void GroupsView::LoadGames(kelvane::IPitchlog& engine, char group) {
     ColourRow(row, GameRowColour(home, away, kick_off < now, colours, grey));
   }
   FitColumnsToWidth(GroupSchedule);
-  // Lists as high as their rows, so that the panels below get the rest of the view.
-  FitHeight(GroupSchedule, kGamesPerGroup);
 }
 
 void GroupsView::LoadTable(kelvane::IPitchlog& engine, char group) {
@@ -175,7 +173,6 @@ void GroupsView::LoadTable(kelvane::IPitchlog& engine, char group) {
   const bool show_lots = (complete && tie) || lots;
   GroupTable->setColumnHidden(Lot, !show_lots);
   FitColumnsToWidth(GroupTable);
-  FitHeight(GroupTable, kTeamsPerGroup);
 }
 
 void GroupsView::ShowGameFacts(kelvane::IPitchlog& engine, const std::string& game_id) {

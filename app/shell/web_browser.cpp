@@ -12,6 +12,17 @@ WebBrowser::WebBrowser(QWidget* parent) : QTextBrowser(parent) {
   connect(this, &QTextBrowser::anchorClicked, this, &WebBrowser::FollowLink);
 }
 
+void WebBrowser::SetStartingWidth(int characters) {
+  starting_characters_ = characters;
+  updateGeometry();
+}
+
+QSize WebBrowser::sizeHint() const {
+  const QSize hint = QTextBrowser::sizeHint();
+  if (starting_characters_ <= 0) return hint;
+  return {starting_characters_ * fontMetrics().averageCharWidth() + 2 * frameWidth(), hint.height()};
+}
+
 void WebBrowser::Navigate(const QString& address) {
   web_link_ = QUrl();
   const QUrl url(address);

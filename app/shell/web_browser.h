@@ -22,6 +22,10 @@ class WebBrowser : public QTextBrowser {
   QUrl WebLink() const { return web_link_; }
   // The file name of the page shown ("WBBar.htm"), or the last part of its address.
   QString LocationName() const;
+  // The width the browser starts at, in average characters of its font; a window with less
+  // room makes it narrower.
+  void SetStartingWidth(int characters);
+  QSize sizeHint() const override;
 
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
@@ -31,6 +35,7 @@ class WebBrowser : public QTextBrowser {
   void FollowLink(const QUrl& link);
 
   QUrl web_link_;
+  int starting_characters_ = 0;
 };
 
 }  // namespace pitchlog

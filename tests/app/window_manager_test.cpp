@@ -1,12 +1,15 @@
 // The windows on a real desktop: an X server of the screen size the test is given, a window
 // manager that frames every window, and a panel strip it keeps free. Each window's frame, not
 // only its client area, lies in the free area.
+#include <optional>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +23,7 @@
 #include "app/shell/frm_players.h"
 #include "tests/app/support/message_boxes.h"
 #include "tests/app/support/program_fixture.h"
+#include "tests/app/support/text_fit.h"
 #include "tests/app/support/x_session.h"
 
 using namespace pitchlog;
@@ -71,6 +75,18 @@ QString OnScreen(QWidget& control) {
   if (control.isVisible() && window.rect().contains(shown)) return {};
   return control.objectName() + QStringLiteral(" at ") + Describe(shown) + QStringLiteral(" out of its window, ") +
          Describe(window.rect());
+}
+
+// The window's least size, which its layouts set, with its frame inside the free area.
+QString LeastSizeFits(const QWidget& window) {
+  const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize()) + window.frameGeometry().size() -
+                      window.size();
+  if (least.width() <= FreeArea().width() && least.height() <= FreeArea().height()) return {};
+  return QStringLiteral("%1 needs %2x%3 with its frame in %4")
+      .arg(window.objectName())
+      .arg(least.width())
+      .arg(least.height())
+      .arg(Describe(FreeArea()));
 }
 
 #define CHECK_EMPTY(problem)                                  \
@@ -128,6 +144,35 @@ class WindowManagerTest : public QObject {
     window.showMaximized();
     QVERIFY(QTest::qWaitFor([&] { return window.isMaximized(); }, kFrameWaitMs));
     CHECK_EMPTY(FramedInside(window));
+  }
+
+  // The layouts set the window's least size: at the default font it fits every desktop, at 15
+  // points a 1280x720 screen, in every view with the longest panels of the 2022 tournament.
+  void mainWindowFitsAtLargerFonts_data() {
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("default font") << 0.0;
+    QTest::newRow("15 points") << 15.0;
+  }
+  void mainWindowFitsAtLargerFonts() {
+    QFETCH(qreal, points);
+    if (points > 0 && FreeArea().width() < 1280) QSKIP("15 points need a screen 1280 px wide, free of panels");
+    std::optional<app_testing::AppFontSize> size;
+    if (points > 0) size.emplace(points);
+    ProgramFolder folder;
+    frmMain& window = app_testing::StartToMainWindow(folder);
+    window.OpenResultsSet("Tournament 2022");
+    for (int view = 0; view < window.MainTab->count(); ++view) {
+      window.MainTab->setCurrentIndex(view);
+      if (view == 1) window.ShowGameFacts("B1");  // England 6-2 Iran
+      QApplication::processEvents();
+      CHECK_EMPTY(LeastSizeFits(window));
+      CHECK_EMPTY(FramedInside(window));
+    }
+    // The group's games and table show all their rows; the panels below take the rest.
+    window.MainTab->setCurrentIndex(1);
+    QApplication::processEvents();
+    for (const char* name : {"GroupSchedule", "GroupTable"})
+      QVERIFY2(window.findChild<QTreeWidget*>(name)->verticalScrollBar()->maximum() == 0, name);
   }
 
   void helpAndPlayersEditorInside() {
