@@ -57,7 +57,10 @@ frmKOScore::frmKOScore() : ScoreDialog(kGoalRows) {
   connect(vscHomePenalties, &QScrollBar::valueChanged, this, Handler(this, &frmKOScore::vscHomePenalties_Change));
   connect(vscAwayPenalties, &QScrollBar::valueChanged, this, Handler(this, &frmKOScore::vscAwayPenalties_Change));
   connect(cmdPenalties, &QPushButton::clicked, this, Handler(this, &frmKOScore::cmdPenalties_Click));
+  frmPenalties::SetOpener(this);
 }
+
+frmKOScore::~frmKOScore() { frmPenalties::WithdrawOpener(this); }
 
 frmKOScore::Shootout frmKOScore::PensOf(const ScoreSide& side) const {
   return &side == &home_ ? Shootout{txtHomePenalties, vscHomePenalties} : Shootout{txtAwayPenalties, vscAwayPenalties};
@@ -199,6 +202,12 @@ void frmKOScore::cmdPenalties_Click() {
 }
 
 void frmKOScore::ShootoutStored() { cmdApply->setEnabled(false); }
+
+void frmKOScore::ShootoutOpened(frmPenalties& kicks) {
+  hide();
+  connect(&kicks, &frmPenalties::shootoutStored, this, &frmKOScore::ShootoutStored);
+  connect(&kicks, &frmPenalties::closed, this, &frmKOScore::Close);
+}
 
 int frmKOScore::ExtraTimeGoals(const ScoreSide& side) const {
   int goals = 0;

@@ -7,21 +7,28 @@
 #include <string>
 #include <vector>
 
+#include "app/entry/frm_penalties.h"
 #include "app/entry/score_dialog.h"
 #include "app/kit/default_instance.h"
 
 namespace pitchlog {
 
-class frmKOScore : public entry::ScoreDialog, public DefaultInstance<frmKOScore> {
+class frmKOScore : public entry::ScoreDialog, public DefaultInstance<frmKOScore>, public ShootoutOpener {
   Q_OBJECT
 
  public:
   frmKOScore();
+  ~frmKOScore() override;
 
   // Ends the entry of the game: this window and the facts dialog.
   void Close();
   // The shoot-out dialog stored the kicks, with the score as this dialog stored it.
   void ShootoutStored();
+
+  std::string ShootoutGameID() const override { return GameID; }
+  QString ShootoutCaption() const override { return windowTitle(); }
+  // Steps aside while the kicks are entered; hears of them stored and closes with their dialog.
+  void ShootoutOpened(frmPenalties& kicks) override;
 
   entry::DigitBox* txtHomePenalties;
   entry::DigitBox* txtAwayPenalties;

@@ -13,7 +13,6 @@
 #include <QPushButton>
 
 #include "app/entry/frm_ko_game_facts.h"
-#include "app/entry/frm_ko_score.h"
 #include "app/entry/shootout_rules.h"
 #include "app/kit/bracket_guard.h"
 #include "app/kit/main_window_link.h"
@@ -76,15 +75,10 @@ frmPenalties::frmPenalties() : ScoreDialog(kKickRows) {
 void frmPenalties::Form_Load() {
   kelvane::IPitchlog& engine = *gobjKelvane;
   loading_ = true;
-  frmKOScore* score = frmKOScore::IsLoaded() ? &frmKOScore::Get() : nullptr;
-  if (score) score->hide();
-
-  if (score) {
-    // The score dialog hears of the kicks stored and closes with this dialog.
-    connect(this, &frmPenalties::shootoutStored, score, &frmKOScore::ShootoutStored);
-    connect(this, &frmPenalties::closed, score, &frmKOScore::Close);
-    GameID = score->GameID;
-    setWindowTitle(score->windowTitle() + QStringLiteral(" - Penalties Taken"));
+  if (opener_) {
+    GameID = opener_->ShootoutGameID();
+    setWindowTitle(opener_->ShootoutCaption() + QStringLiteral(" - Penalties Taken"));
+    opener_->ShootoutOpened(*this);
   }
   LoadTeams();
 

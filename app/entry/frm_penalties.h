@@ -1,6 +1,6 @@
 // The penalty shoot-out dialog: the kicks of a level knock-out game one by one, each side's
 // number of kicks, who took each and whether it went in, and the result flag. Opened from the
-// knock-out score dialog, which it hides while open and closes when it closes.
+// knock-out score dialog, which steps aside while it is open and closes when it closes.
 #pragma once
 
 #include <string>
@@ -11,12 +11,35 @@
 
 namespace pitchlog {
 
+class frmPenalties;
+
+// The dialog that opens the kicks: the game and caption they belong to, and what it does when
+// the kicks open (it hides and hears this dialog's signals).
+class ShootoutOpener {
+ public:
+  virtual std::string ShootoutGameID() const = 0;
+  virtual QString ShootoutCaption() const = 0;
+  virtual void ShootoutOpened(frmPenalties& kicks) = 0;
+
+ protected:
+  ShootoutOpener() = default;
+  ~ShootoutOpener() = default;
+  ShootoutOpener(const ShootoutOpener&) = delete;
+  ShootoutOpener& operator=(const ShootoutOpener&) = delete;
+};
+
 // txtHomeScore and txtAwayScore hold the kicks taken.
 class frmPenalties : public entry::ScoreDialog, public DefaultInstance<frmPenalties> {
   Q_OBJECT
 
  public:
   frmPenalties();
+
+  // The opener makes itself known while it is open, and withdraws when it goes.
+  static void SetOpener(ShootoutOpener* opener) { opener_ = opener; }
+  static void WithdrawOpener(const ShootoutOpener* opener) {
+    if (opener_ == opener) opener_ = nullptr;
+  }
 
  signals:
   // The kicks were stored, so the score they belong to is stored as it stands.
@@ -59,6 +82,7 @@ class frmPenalties : public entry::ScoreDialog, public DefaultInstance<frmPenalt
   void SavePenalties();
 
   bool loading_ = false;
+  static inline ShootoutOpener* opener_ = nullptr;
 };
 
 }  // namespace pitchlog

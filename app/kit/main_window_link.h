@@ -30,6 +30,8 @@ class MainWindowLink {
   virtual int16_t ShownKOIndex() const = 0;
   // The knock-out game id of index 0..15 (game number minus 49).
   virtual kelvane::Variant KOGameID(int16_t Index) const = 0;
+  // The view shown, 0 for the schedule (the index of the window's MainTab).
+  virtual int ShownView() const = 0;
   // The letter of the group the Groups view shows.
   virtual std::string ShownGroup() const = 0;
   // The game of the schedule's selected row; "" for none or a heading row.

@@ -1,7 +1,5 @@
 #include "app/shell/download_message.h"
 
-#include <QAction>
-#include <QPlainTextEdit>
 
 #include "app/kit/program.h"
 #include "app/shell/frm_main.h"
@@ -14,9 +12,9 @@ void ShowDownloadMessage() {
   if (message.isEmpty() || message == ToQ(gobjKelvane->Properties("message").ToString())) return;
   gobjKelvane->SetProperties("message", ToStd(message));
   frmMessage& window = frmMessage::Get();
-  window.txtMessage->setPlainText(frmMessage::Shown(message));
+  window.SetText(frmMessage::Shown(message));
   gobjKelvane->SaveProperties();
-  frmMain::Get().LastMessage->setEnabled(true);
+  frmMain::Get().MessageKept();
   window.ShowModal();
 }
 

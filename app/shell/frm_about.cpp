@@ -160,19 +160,13 @@ void frmAbout::imgCredits_MouseUp() {
 }
 
 void frmAbout::ShowContact(const MakerContact& party) {
-  frmContact& contact = frmContact::Get();
-  contact.setWindowTitle(QLatin1String(party.name));
-  contact.lblName->setText(QLatin1String(party.name));
   QString address;
   for (const char* line : party.address)
     if (line) address += QLatin1String(line) + QLatin1Char('\n');
-  contact.lblAddress->setText(address);
-  contact.lblEmail->setText(QLatin1String(party.email));
-  contact.lblURL->setText(QLatin1String(party.url));
-  contact.lblDescription->setText(QLatin1String(party.description));
   const logo::Picture picture = party.logo;
-  ShowSharpPicture(contact.imgLogo, [picture](qreal ratio) { return LogoList(picture, ratio); });
-  contact.exec();
+  frmContact::Get().ShowCard({QLatin1String(party.name), QLatin1String(party.description), address,
+                              QLatin1String(party.email), QLatin1String(party.url),
+                              [picture](qreal ratio) { return LogoList(picture, ratio); }});
 }
 
 void frmAbout::cmdDeveloperContact_Click() { ShowContact(kDeveloper); }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/kit/named_widget.h"
+#include "app/kit/sharp_picture.h"
 
 namespace pitchlog {
 
@@ -56,6 +57,17 @@ void frmContact::reject() { Unload(); }
 void frmContact::closeEvent(QCloseEvent* event) {
   event->accept();
   Unload();
+}
+
+void frmContact::ShowCard(const ContactCard& card) {
+  setWindowTitle(card.name);
+  lblName->setText(card.name);
+  lblAddress->setText(card.address);
+  lblEmail->setText(card.email);
+  lblURL->setText(card.url);
+  lblDescription->setText(card.description);
+  ShowSharpPicture(imgLogo, card.logo);
+  exec();
 }
 
 }  // namespace pitchlog

@@ -3,19 +3,34 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include "app/kit/default_instance.h"
+#include "app/kit/sharp_picture.h"
 
 class QLabel;
 class QPushButton;
 
 namespace pitchlog {
 
+// What the box shows of one party.
+struct ContactCard {
+  QString name;
+  QString description;
+  QString address;
+  QString email;
+  QString url;
+  PicturePainter logo;
+};
+
 class frmContact : public QDialog, public DefaultInstance<frmContact> {
   Q_OBJECT
 
  public:
   frmContact();
+
+  // Fills the box with the party and shows it modally.
+  void ShowCard(const ContactCard& card);
 
   QLabel* lblName;
   QLabel* lblDescription;

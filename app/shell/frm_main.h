@@ -83,6 +83,7 @@ class frmMain : public QMainWindow,
   // The rest of what the dialogs see.
   std::string ShownGameID() const override { return GameID; }
   int16_t ShownKOIndex() const override { return KOIndex; }
+  int ShownView() const override;
   std::string ShownGroup() const override;
   std::string ScheduleSelection() const override;
   void SelectNextScheduleGame() override;
@@ -128,6 +129,8 @@ class frmMain : public QMainWindow,
 
  public:
   QAction* LastMessage;
+  // A server message is kept: Last Message can show it again.
+  void MessageKept();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -2,7 +2,6 @@
 // server's message.
 #include <QAction>
 #include <QCoreApplication>
-#include <QPlainTextEdit>
 
 #include "app/kit/program.h"
 #include "app/shell/download_kit.h"
@@ -30,7 +29,7 @@ void frmMain::DownloadOthers_Click() {
 
 void frmMain::GetMessage_Click() {
   if (DownloadWatch::Running() || !download::CanStart()) return;
-  frmMessage::Get().txtMessage->setPlainText(
+  frmMessage::Get().SetText(
       QStringLiteral("*** Downloading Message ***\nYOU MUST BE CONNECTED TO THE INTERNET"));
   frmMessage::Get().ShowModeless();
   // Drawn before the download starts.
@@ -38,17 +37,17 @@ void frmMain::GetMessage_Click() {
 
   const DownloadWatch watch;
   const QString answer = ToQ(objKelvane->DownloadMessage(true));
-  QPlainTextEdit* text = frmMessage::Get().txtMessage;
+  frmMessage& window = frmMessage::Get();
   if (answer.toLower() == QLatin1String("[error]")) {
     const QString refusal = download::Refusal();
-    text->setPlainText(DownloadWatch::Cancelled() ? QStringLiteral("Download of the message cancelled")
+    window.SetText(DownloadWatch::Cancelled() ? QStringLiteral("Download of the message cancelled")
                        : !refusal.isEmpty()       ? QStringLiteral("Unable to download message\n") + refusal
                                                   : QStringLiteral("Unable to download message\nPlease check you "
                                                                    "are connected to the Internet, and try again"));
     return;
   }
   const QString shown = frmMessage::Shown(answer);
-  text->setPlainText(shown);
+  window.SetText(shown);
   if (!shown.isEmpty()) {
     objKelvane->SetProperties("message", ToStd(answer));
     objKelvane->SaveProperties();
@@ -56,9 +55,11 @@ void frmMain::GetMessage_Click() {
   LastMessage->setEnabled(!answer.isEmpty());
 }
 
+void frmMain::MessageKept() { LastMessage->setEnabled(true); }
+
 void frmMain::LastMessage_Click() {
   frmMessage& window = frmMessage::Get();
-  window.txtMessage->setPlainText(frmMessage::Shown(ToQ(objKelvane->Properties("message").ToString())));
+  window.SetText(frmMessage::Shown(ToQ(objKelvane->Properties("message").ToString())));
   window.ShowModeless();
 }
 

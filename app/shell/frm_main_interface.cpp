@@ -130,6 +130,8 @@ void frmMain::ShowResultsState(bool unsaved) {
 }
 
 // The letter goes with the tab's index, whatever its caption reads.
+int frmMain::ShownView() const { return MainTab->currentIndex(); }
+
 std::string frmMain::ShownGroup() const { return GroupOfTab(GroupTab->currentIndex()); }
 
 std::string frmMain::ScheduleSelection() const { return GameIDOf(SelectedRow(ScheduleList)); }

@@ -24,6 +24,8 @@ QString frmMessage::Shown(const QString& message) {
   return QString(message).replace(QLatin1String("#EOL#"), QLatin1String("\n"));
 }
 
+void frmMessage::SetText(const QString& text) { txtMessage->setPlainText(text); }
+
 void frmMessage::ShowModeless() {
   show();
   raise();

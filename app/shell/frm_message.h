@@ -22,6 +22,8 @@ class frmMessage : public QDialog, public DefaultInstance<frmMessage> {
   // The message as the server wrote it: each "#EOL#" starts a new line.
   static QString Shown(const QString& message);
 
+  // What the window shows: the message, or how fetching it stands.
+  void SetText(const QString& text);
   // Shows the window without a mode, in front.
   void ShowModeless();
   // Shows the window modally, also when it is already open without a mode.

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTabWidget>
 #include <QWidget>
 
 #include "app/kit/handler_guard.h"
+#include "app/kit/main_window_link.h"
 #include "app/shell/frm_help.h"
 
 namespace pitchlog {
@@ -64,9 +64,8 @@ constexpr WindowPage kWindowPages[] = {
 constexpr const char* kViewPages[] = {"schedule.html", "groups.html",   "knockout.html",
                                       "stats.html",    "analysis.html", "views.html"};
 
-QString MainWindowPage(const QWidget& window) {
-  const auto* tabs = window.findChild<const QTabWidget*>(QStringLiteral("MainTab"));
-  const int tab = tabs ? tabs->currentIndex() : -1;
+QString MainWindowPage(const MainWindowLink& window) {
+  const int tab = window.ShownView();
   return tab >= 0 && tab < int(std::size(kViewPages)) ? QLatin1String(kViewPages[tab]) : QStringLiteral("views.html");
 }
 
@@ -78,7 +77,7 @@ QString HelpPageFor(const QWidget* widget) {
     for (const Topic& topic : kTopics)
       if (topic.number == number) return QLatin1String(topic.page);
     if (!w->isWindow()) continue;
-    if (w->objectName() == QLatin1String("frmMain")) return MainWindowPage(*w);
+    if (const auto* main = dynamic_cast<const MainWindowLink*>(w)) return MainWindowPage(*main);
     for (const WindowPage& entry : kWindowPages)
       if (w->objectName() == QLatin1String(entry.window)) return QLatin1String(entry.page);
   }

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -29,7 +28,7 @@ frmEditSweep::frmEditSweep() {
 }
 
 void frmEditSweep::Form_Load() {
-  const QString name = frmSweeps::Get().cboSweepList->currentText();
+  const QString name = frmSweeps::Get().ShownSweep();
   txtName->setText(name);
   // Selected to be typed over, shown from its start.
   txtName->setSelection(name.size(), -name.size());
@@ -38,7 +37,7 @@ void frmEditSweep::Form_Load() {
 void frmEditSweep::cmdOK_Click() {
   kelvane::IPitchlog& engine = *gobjKelvane;
   const QString name = txtName->text();
-  const QString current = frmSweeps::Get().cboSweepList->currentText();
+  const QString current = frmSweeps::Get().ShownSweep();
   if (name == current) {
     Unload();
     return;

@@ -160,6 +160,11 @@ frmMembers::frmMembers() {
 
 void frmMembers::Form_Load() { LoadMembers(); }
 
+QString frmMembers::ChosenMember() const {
+  const QTreeWidgetItem* row = MemberList->currentItem();
+  return row && row->text(0) != QLatin1String(sweeps::kNewRow) ? row->text(0) : QString();
+}
+
 void frmMembers::LoadMembers() {
   MemberList->clear();
   for (const QString& name : sweeps::Names(gobjKelvane->MembersList())) AddMemberRow(MemberList, name, name);

@@ -28,6 +28,9 @@ class frmMembers : public QDialog, public DefaultInstance<frmMembers> {
   // back as the row's text: the old text when the name was refused.
   void MemberList_AfterLabelEdit(int Cancel, QString& NewString);
 
+  // The name of the member chosen in the list; "" for none or the new-member row.
+  QString ChosenMember() const;
+
   // ---- Public variables ----
   // Set by the opener: the manager window holds sweep changes not yet saved.
   bool blnSweepChanged = false;

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
 #include "app/kit/named_widget.h"
 #include "app/sweeps/frm_members.h"
@@ -31,8 +30,7 @@ frmNewMember::frmNewMember() {
 }
 
 void frmNewMember::Form_Load() {
-  const QTreeWidgetItem* row = frmMembers::Get().MemberList->currentItem();
-  if (row && row->text(0) != QLatin1String(sweeps::kNewRow)) txtName->setText(row->text(0));
+  txtName->setText(frmMembers::Get().ChosenMember());
 }
 
 // The members window's rules apply unchanged: an empty name adds nothing, a refused one is told.

@@ -116,8 +116,7 @@ void frmNewSweep::cmdOK_Click() {
   const double stake = optStake->isChecked() ? txtStake->Value() : 0;
   engine.AddSweep(ToStd(name), ToStd(option), type, stake);
   if (engine.SweepExists(ToStd(name))) {
-    frmSweeps& sweeps = frmSweeps::Get();
-    sweeps.cboSweepList->setCurrentIndex(sweeps::InsertSorted(sweeps.cboSweepList, name));
+    frmSweeps::Get().ShowAddedSweep(name);
   }
   Unload();
 }

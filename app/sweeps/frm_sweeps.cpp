@@ -195,6 +195,14 @@ void frmSweeps::cboSweepList_Click() {
 
 void frmSweeps::ShowFigure(QLabel* label, double amount) { label->setText(sweeps::Currency(amount)); }
 
+QString frmSweeps::ShownSweep() const { return cboSweepList->currentText(); }
+
+void frmSweeps::ShowAddedSweep(const QString& Name) {
+  cboSweepList->setCurrentIndex(sweeps::InsertSorted(cboSweepList, Name));
+}
+
+bool frmSweeps::ChangesPending() const { return cmdApply->isEnabled(); }
+
 void frmSweeps::ReloadShownList() {
   if (shown_sweep_.isEmpty()) return;
   const std::string sweep = ToStd(shown_sweep_);

@@ -51,6 +51,13 @@ class frmSweeps : public QDialog, public DefaultInstance<frmSweeps> {
   // Refills the list of the sweep shown, if any (member names may have changed).
   void ReloadShownList();
 
+  // The name of the sweep shown; "" for none.
+  QString ShownSweep() const;
+  // A sweep just added takes its place in the list in order, and is shown.
+  void ShowAddedSweep(const QString& Name);
+  // Changes made in the window and not yet applied.
+  bool ChangesPending() const;
+
   // After a rename of the sweep shown: its entry takes the new name, and stays chosen.
   void RenameShownSweep(const QString& NewName);
 

@@ -162,7 +162,7 @@ std::string SweepFormat(kelvane::IPitchlog& engine, const std::string& sweep) {
   return engine.SweepOptions(engine.Sweeps(sweep, "sweepoption").ToString(), "format").ToString();
 }
 
-bool SweepChangesPending() { return frmSweeps::IsLoaded() && frmSweeps::Get().cmdApply->isEnabled(); }
+bool SweepChangesPending() { return frmSweeps::IsLoaded() && frmSweeps::Get().ChangesPending(); }
 
 QLabel* PendingNote(QWidget* parent, const char* name, const char* text) {
   auto* note = Named(new QLabel(QLatin1String(text), parent), name);
