@@ -1,7 +1,6 @@
 #include "app/shell/frm_save_stats.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -12,7 +11,6 @@
 #include "app/kit/named_widget.h"
 #include "app/kit/program.h"
 #include "app/shell/frm_main.h"
-#include "app/shell/stats_list.h"
 #include "app/shell/stats_view.h"
 
 namespace pitchlog {
@@ -57,21 +55,20 @@ frmSaveStats::frmSaveStats() {
 // A layout that came with the data is offered no name: it can only be saved as a new one.
 void frmSaveStats::Form_Load() {
   const frmMain& main = frmMain::Get();
-  const QString shown = main.statsView->cboStatsTables->currentText();
+  const QString shown = main.statsView->ShownTableName();
   layout_ = {shown,
              main.varTable,
              main.strStatsType,
              main.intStatsStage,
              main.blnStatsAverages,
              main.intCurrSort,
-             stats_list::Order(main.statsView->lvwStats) == Qt::DescendingOrder ? "desc" : "asc"};
+             main.statsView->SortedDescending() ? "desc" : "asc"};
   if (!gobjKelvane->StatsTableSystem(ToStd(shown))) txtName->setText(shown);
 }
 
 // A name of blanks is no name: it would list as an empty entry.
 void frmSaveStats::cmdOK_Click() {
   frmMain& main = frmMain::Get();
-  QComboBox* tables = main.statsView->cboStatsTables;
   const QString name = txtName->text();
   const std::string table = ToStd(name);
   if (gobjKelvane->StatsTableSystem(table)) {
@@ -90,10 +87,7 @@ void frmSaveStats::cmdOK_Click() {
 
   // The layout just saved is no longer a change to ask about when its table is chosen.
   main.blnSaveStats = false;
-  main.LoadStatsTables();
-  main.statsView->cmdSave->setEnabled(false);
-  tables->setCurrentIndex(tables->findText(name));
-  main.statsView->cmdSave->setEnabled(false);
+  main.statsView->ShowSavedTable(name);
   Unload();
 }
 

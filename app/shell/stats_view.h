@@ -45,6 +45,12 @@ class StatsView : public QObject {
   // Chooses the name again without raising Click (none when it is not listed).
   void ShowTableName(const QString& name);
 
+  // What the Save Stats dialog reads of the view, and tells it once a layout is saved under
+  // `name`: the name is listed and chosen, with nothing left to save.
+  QString ShownTableName() const;
+  bool SortedDescending() const;
+  void ShowSavedTable(const QString& name);
+
   void ClearStats();
   void LoadStatsTables();
   void LoadStatsListTeams(bool ChangeOrder);

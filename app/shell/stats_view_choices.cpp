@@ -51,6 +51,18 @@ void StatsView::LoadStatsTables() {
   SetTableNames(shown);
 }
 
+QString StatsView::ShownTableName() const { return cboStatsTables->currentText(); }
+
+bool StatsView::SortedDescending() const { return stats_list::Order(lvwStats) == Qt::DescendingOrder; }
+
+// Choosing the name shows the table as saved; the choice itself would offer it for saving again.
+void StatsView::ShowSavedTable(const QString& name) {
+  LoadStatsTables();
+  cmdSave->setEnabled(false);
+  cboStatsTables->setCurrentIndex(cboStatsTables->findText(name));
+  cmdSave->setEnabled(false);
+}
+
 // The view is hidden before the names are read again, so that a failing read leaves nothing of
 // the old table on show.
 void StatsView::ClearStats() {
