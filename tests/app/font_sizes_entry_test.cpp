@@ -50,11 +50,7 @@ class FontSizesEntryTest : public QObject {
  private slots:
   void initTestCase() { app_testing::UseTemporaryRegistry(); }
   void cleanup() {
-    frmPenalties::Unload();
-    frmKOScore::Unload();
-    frmKOGameFacts::Unload();
-    frmGroupScore::Unload();
-    frmLots::Unload();
+    app_testing::UnloadEntryDialogs();
     app_testing::ProcessDeletions();
     app_testing::ResetProgram();
   }

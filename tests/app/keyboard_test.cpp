@@ -138,11 +138,7 @@ class KeyboardTest : public QObject {
  private slots:
   void initTestCase() { app_testing::UseTemporaryRegistry(); }
   void cleanup() {
-    frmPenalties::Unload();
-    frmKOScore::Unload();
-    frmKOGameFacts::Unload();
-    frmGroupScore::Unload();
-    frmLots::Unload();
+    app_testing::UnloadEntryDialogs();
     frmSweeps::Unload();
     frmMembers::Unload();
     app_testing::ProcessDeletions();

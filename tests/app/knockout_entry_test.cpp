@@ -158,10 +158,7 @@ class KnockoutEntryTest : public QObject {
  private slots:
   void initTestCase() { app_testing::UseTemporaryRegistry(); }
   void cleanup() {
-    frmPenalties::Unload();
-    frmKOScore::Unload();
-    frmKOGameFacts::Unload();
-    frmLots::Unload();
+    app_testing::UnloadEntryDialogs();
     app_testing::ProcessDeletions();
     app_testing::ResetProgram();
   }

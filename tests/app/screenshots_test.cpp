@@ -81,11 +81,7 @@ class ScreenshotsTest : public QObject {
  private slots:
   void initTestCase() { app_testing::UseTemporaryRegistry(); }
   void cleanup() {
-    frmPenalties::Unload();
-    frmKOScore::Unload();
-    frmKOGameFacts::Unload();
-    frmGroupScore::Unload();
-    frmLots::Unload();
+    app_testing::UnloadEntryDialogs();
     frmProperties::Unload();
     frmCustomise::Unload();
     frmSaveStats::Unload();

@@ -7,6 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/entry/frm_group_score.h"
+#include "app/entry/frm_ko_game_facts.h"
+#include "app/entry/frm_ko_score.h"
+#include "app/entry/frm_lots.h"
+#include "app/entry/frm_penalties.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/frm_splash.h"
 #include "app/shell/start.h"
@@ -51,6 +56,14 @@ pitchlog::frmMain& StartToMainWindow(const ProgramFolder& folder) {
   pitchlog::frmMain& window = pitchlog::frmMain::Get();
   if (!QTest::qWaitForWindowExposed(&window)) qFatal("the main window was not shown");
   return window;
+}
+
+void UnloadEntryDialogs() {
+  pitchlog::frmPenalties::Unload();
+  pitchlog::frmKOScore::Unload();
+  pitchlog::frmKOGameFacts::Unload();
+  pitchlog::frmGroupScore::Unload();
+  pitchlog::frmLots::Unload();
 }
 
 void ResetProgram() { pitchlog::ReleaseProgram(); }

@@ -35,6 +35,10 @@ pitchlog::frmMain& StartToMainWindow(const ProgramFolder& folder);
 // Deletes every window without asking anything and releases the engine.
 void ResetProgram();
 
+// Unloads the result entry dialogs a test may have left open: the score and shoot-out dialogs,
+// the knock-out facts and the lots.
+void UnloadEntryDialogs();
+
 // Lets deferred deletions (unloaded windows) happen.
 void ProcessDeletions();
 
