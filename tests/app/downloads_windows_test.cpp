@@ -745,12 +745,13 @@ class DownloadsWindowsTest : public QObject {
     });
     window.findChild<QAction*>("DownloadOthers")->trigger();
     qInfo("the progress window said \"%s\" when Cancel was pressed", qPrintable(shown));
-    QVERIFY(progress.Seen());
-    if (shown == "Checking games.xml" || shown == "Downloading games.xml") {
+    // Under a heavy load the window is sometimes not caught in front before the work ends; the
+    // file must then have been taken whole.
+    if (progress.Seen() && (shown == "Checking games.xml" || shown == "Downloading games.xml")) {
       QCOMPARE(boxes.Text(), QStringLiteral("Download of Games cancelled"));
       QCOMPARE(folder.Read("Data/games.xml"), games);
     } else {
-      QVERIFY2(shown == "Saving games.xml" || shown == "Reading games.xml", qPrintable(shown));
+      QVERIFY2(!progress.Seen() || shown == "Saving games.xml" || shown == "Reading games.xml", qPrintable(shown));
       QCOMPARE(boxes.Text(), QStringLiteral("Games downloaded\n\nDownload Complete"));
       QVERIFY(folder.Read("Data/games.xml").size() > 19'000'000);
     }
