@@ -2,8 +2,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,18 +15,7 @@ namespace pitchlog {
 frmOpenScenario::frmOpenScenario() {
   setObjectName(QStringLiteral("frmOpenScenario"));
   setWindowTitle(QStringLiteral("Open Scenario"));
-  cboName = new QComboBox;
-  cboName->setObjectName(QStringLiteral("cboName"));
-  cboName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  cboName->setMinimumContentsLength(kScenarioNameChars);
-  cmdOK = new QPushButton(QStringLiteral("OK"));
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  auto* buttons = new QDialogButtonBox;
-  buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
-  auto* layout = new QFormLayout(this);
-  layout->addRow(QStringLiteral("Name"), cboName);
-  layout->addRow(buttons);
+  LayOutScenarioDialog(this, cboName, cmdOK);
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmOpenScenario::cmdOK_Click));
 }
 

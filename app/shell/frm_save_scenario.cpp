@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,22 +32,11 @@ bool IsMainResults(const QString& name) {
 frmSaveScenario::frmSaveScenario() {
   setObjectName(QStringLiteral("frmSaveScenario"));
   setWindowTitle(QStringLiteral("Save As Scenario"));
-  cboName = new QComboBox;
-  cboName->setObjectName(QStringLiteral("cboName"));
-  cboName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  cboName->setMinimumContentsLength(kScenarioNameChars);
+  LayOutScenarioDialog(this, cboName, cmdOK);
   cboName->setEditable(true);
   // Enter runs the default button OK; it must not add the typed text to the list.
   cboName->setInsertPolicy(QComboBox::NoInsert);
   cboName->setCompleter(nullptr);
-  cmdOK = new QPushButton(QStringLiteral("OK"));
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  auto* buttons = new QDialogButtonBox;
-  buttons->addButton(cmdOK, QDialogButtonBox::AcceptRole);
-  auto* layout = new QFormLayout(this);
-  layout->addRow(QStringLiteral("Name"), cboName);
-  layout->addRow(buttons);
 
   connect(cboName, &QComboBox::editTextChanged, this, [this] { RunHandler([this] { cboName_Change(); }); });
   connect(cboName, &QComboBox::activated, this, [this] { RunHandler([this] { cboName_Click(); }); });

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+
 #include "app/kit/program.h"
 
 namespace pitchlog {
@@ -22,6 +28,21 @@ QStringList ScenarioNames(kelvane::IPitchlog& engine) {
     return order != 0 ? order < 0 : a < b;
   });
   return names;
+}
+
+void LayOutScenarioDialog(QDialog* dialog, QComboBox*& name, QPushButton*& ok) {
+  name = new QComboBox;
+  name->setObjectName(QStringLiteral("cboName"));
+  name->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  name->setMinimumContentsLength(kScenarioNameChars);
+  ok = new QPushButton(QStringLiteral("OK"));
+  ok->setObjectName(QStringLiteral("cmdOK"));
+  ok->setDefault(true);
+  auto* buttons = new QDialogButtonBox;
+  buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+  auto* layout = new QFormLayout(dialog);
+  layout->addRow(QStringLiteral("Name"), name);
+  layout->addRow(buttons);
 }
 
 }  // namespace pitchlog
