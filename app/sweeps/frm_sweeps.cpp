@@ -164,7 +164,12 @@ void frmSweeps::cboSweepList_Click() {
   } else {
     gobjKelvane->LoadSweeps();
   }
-  for (QTreeWidget* list : {TeamList, PlayerList, NumberList}) list->hide();
+  // A hidden list keeps no rows, and the one shown is filled anew: its old rows would only be
+  // fitted once more as it shows.
+  for (QTreeWidget* list : {TeamList, PlayerList, NumberList}) {
+    list->hide();
+    list->clear();
+  }
 
   kelvane::IPitchlog& engine = *gobjKelvane;
   const std::string s = ToStd(sweep);
