@@ -110,15 +110,21 @@ double ResidentMb() {
 
 double Mb(size_t bytes) { return static_cast<double>(bytes) / (1024 * 1024); }
 
-// What libxml2 alone holds for the trees of the files, parsed as the engine parses them.
+// What libxml2 alone holds for the trees of the files, parsed from memory as the engine parses
+// them; the bytes read are not counted.
 double TreesMb(const QStringList& files) {
-  std::vector<xmlDoc*> docs;
-  const size_t before = mallinfo2().uordblks;
-  for (const QString& file : files)
-    docs.push_back(xmlReadFile(file.toStdString().c_str(), nullptr, kelvane::xml::ParseOptions()));
-  const size_t after = mallinfo2().uordblks;
-  for (xmlDoc* doc : docs) xmlFreeDoc(doc);
-  return Mb(after - before);
+  size_t held = 0;
+  for (const QString& file : files) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray bytes = in.readAll();
+    const size_t before = mallinfo2().uordblks;
+    xmlDoc* doc = xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                                kelvane::xml::ParseOptions());
+    held += mallinfo2().uordblks - before;
+    xmlFreeDoc(doc);
+  }
+  return Mb(held);
 }
 
 // What a plain list holds for the rows shown, texts and all, beyond the empty list shown.
