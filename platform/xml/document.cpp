@@ -411,7 +411,7 @@ bool Document::LoadText(std::string_view text) {
 
 // Never with XML_PARSE_NOENT or XML_PARSE_DTDLOAD: downloaded files must not pull in external
 // entities or reach the network. Declared IDs are registered from the internal subset anyway.
-int ParseOptions() { return XML_PARSE_NONET | XML_PARSE_NOBLANKS; }
+int ParseOptions() { return XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_COMPACT; }
 
 bool Document::Parse(std::string_view text, const char* url) {
   InitLibrary();
