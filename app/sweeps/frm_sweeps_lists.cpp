@@ -228,11 +228,12 @@ void frmSweeps::LoadNumberList(const std::string& Sweep) {
   const std::optional<double> aim = target.IsEmpty() ? std::optional<double>(0) : sweeps::StoredNumber(target);
 
   QList<QTreeWidgetItem*> added;
+  const sweeps::GuessWriter guesses;
   const Filled filled = FillChoices(engine, Sweep, number_column::Member, number_column::Bid, [&](const QString& n) {
+    std::optional<double> guess;
     // The stored guess stays in the first column, the key of its row.
-    QTreeWidgetItem* row = sweeps::NewRankedRow({n, QString(), sweeps::ShownGuess(n)});
+    QTreeWidgetItem* row = sweeps::NewRankedRow({n, QString(), guesses.Shown(n, guess)});
     added.append(row);
-    const std::optional<double> guess = sweeps::StoredNumber(Variant(ToStd(n)));
     row->setText(number_column::Sort,
                  guess && aim ? DistanceKey(std::fabs(*guess - *aim)) : QStringLiteral("Z"));
     return row;
