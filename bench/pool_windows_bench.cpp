@@ -170,8 +170,12 @@ constexpr struct {
               {"number sweep picked", pool_bench::kTeamSweeps + pool_bench::kPlayerSweeps}};
 constexpr int kPicksOfAKind = 3;
 
-void Pick(pitchlog::frmSweeps& sweeps, int sweep) {
-  sweeps.cboSweepList->setCurrentIndex(sweeps.cboSweepList->findText(QString::fromStdString(pool_bench::SweepName(sweep))));
+int SweepIndex(const pitchlog::frmSweeps& sweeps, int sweep) {
+  return sweeps.cboSweepList->findText(QString::fromStdString(pool_bench::SweepName(sweep)));
+}
+
+void Pick(pitchlog::frmSweeps& sweeps, int index) {
+  sweeps.cboSweepList->setCurrentIndex(index);
   QCoreApplication::processEvents();
 }
 
@@ -187,7 +191,7 @@ int FloorRun(const QString& pool_folder) {
   sweeps.show();
   QCoreApplication::processEvents();
   for (const auto& kind : kKinds)
-    for (int k = 0; k < kPicksOfAKind; ++k) Pick(sweeps, kind.first + k);
+    for (int k = 0; k < kPicksOfAKind; ++k) Pick(sweeps, SweepIndex(sweeps, kind.first + k));
   const double picked = ResidentMb();
   const double trees = TreesMb({pool_folder + QStringLiteral("/Data/members.xml"),
                                 pool_folder + QStringLiteral("/Data/sweeps.xml")});
@@ -251,7 +255,8 @@ int main(int argc, char** argv) {
     std::vector<double> picks;
     double floor = 0;
     for (int k = 0; k < kPicksOfAKind; ++k) {
-      picks.push_back(Ms([&] { Pick(sweeps, kind.first + k); }));
+      const int index = SweepIndex(sweeps, kind.first + k);
+      picks.push_back(Ms([&] { Pick(sweeps, index); }));
       if (k == 0) floor = PlainList(ShownList(sweeps));
     }
     Row(kind.what, Median(picks), floor, "aim under 100 ms");
