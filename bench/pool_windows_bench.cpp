@@ -1,9 +1,12 @@
 // The Accounts and Sweeps windows over a pool of 10,000 members in 40 sweeps of every kind, each
 // beside its floor: a plain list given the same rows, and for OK saving the sweeps, libxml2
-// writing the same file to disk. Run headless (offscreen).
+// writing the same file to disk; for memory, the same program over a pool of ten members plus what
+// libxml2 alone holds for the large pool's files and a plain list of the rows shown. Run headless
+// (offscreen).
 #include <fcntl.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,12 +19,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTreeWidget>
 
 #include "app/sweeps/frm_accounts.h"
 #include "app/sweeps/frm_sweeps.h"
 #include "bench/headless_app.h"
 #include "bench/pool_files.h"
+#include "platform/xml/document.h"
 #include "tests/app/support/program_fixture.h"
 
 namespace {
@@ -95,12 +100,59 @@ void Row(const char* what, double figure, const char* floor_name, double floor, 
 
 void Row(const char* what, double figure, double floor, const char* aim) { Row(what, figure, "plain list", floor, aim); }
 
-long ResidentMb() {
+double ResidentMb() {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong() / 1024;
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
   return -1;
+}
+
+double Mb(size_t bytes) { return static_cast<double>(bytes) / (1024 * 1024); }
+
+// What libxml2 alone holds for the trees of the files, parsed from memory as the engine parses
+// them; the bytes read are not counted.
+double TreesMb(const QStringList& files) {
+  size_t held = 0;
+  for (const QString& file : files) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray bytes = in.readAll();
+    const size_t before = mallinfo2().uordblks;
+    xmlDoc* doc = xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                                kelvane::xml::ParseOptions());
+    held += mallinfo2().uordblks - before;
+    xmlFreeDoc(doc);
+  }
+  return Mb(held);
+}
+
+// What a plain list holds for the rows shown, texts and all, beyond the empty list shown.
+double PlainListMb(const QTreeWidget* shown) {
+  QTreeWidget plain;
+  plain.setColumnCount(shown->columnCount());
+  plain.resize(shown->size());
+  plain.show();
+  QCoreApplication::processEvents();
+  const size_t before = mallinfo2().uordblks;
+  QList<QTreeWidgetItem*> items;
+  for (int i = 0; i < shown->topLevelItemCount(); ++i) {
+    QStringList cells;
+    for (int c = 0; c < shown->columnCount(); ++c) {
+      const QString text = shown->topLevelItem(i)->text(c);
+      cells << QString(text.constData(), text.size());
+    }
+    items << new QTreeWidgetItem(cells);
+  }
+  plain.addTopLevelItems(items);
+  QCoreApplication::processEvents();
+  return Mb(mallinfo2().uordblks - before);
+}
+
+void MemoryRow(const char* what, double figure, const char* floor_name, double floor) {
+  std::printf("  %-38s %8.1f MB  floor (%s) %7.1f MB  ratio %5.2f  aim under 150 MB\n", what, figure, floor_name,
+              floor, figure / floor);
+  std::fflush(stdout);
 }
 
 QTreeWidget* ShownList(pitchlog::frmSweeps& window) {
@@ -109,10 +161,64 @@ QTreeWidget* ShownList(pitchlog::frmSweeps& window) {
   return nullptr;
 }
 
+// Three sweeps of each kind, as the user picks them in turn.
+constexpr struct {
+  const char* what;
+  int first;
+} kKinds[] = {{"team sweep picked", 0},
+              {"player sweep picked", pool_bench::kTeamSweeps},
+              {"number sweep picked", pool_bench::kTeamSweeps + pool_bench::kPlayerSweeps}};
+constexpr int kPicksOfAKind = 3;
+
+int SweepIndex(const pitchlog::frmSweeps& sweeps, int sweep) {
+  return sweeps.cboSweepList->findText(QString::fromStdString(pool_bench::SweepName(sweep)));
+}
+
+void Pick(pitchlog::frmSweeps& sweeps, int index) {
+  sweeps.cboSweepList->setCurrentIndex(index);
+  QCoreApplication::processEvents();
+}
+
+// The same program over a pool of ten members, started and shown the same nine sweeps; then
+// the trees of the large pool's files as libxml2 alone holds them. Prints the resident memory
+// at the start and after the picks, and the trees, in MB.
+int FloorRun(const QString& pool_folder) {
+  const ProgramFolder folder;
+  pool_bench::WritePool(folder.Path().toStdString(), 10);
+  app_testing::StartToMainWindow(folder);
+  const double start = ResidentMb();
+  pitchlog::frmSweeps& sweeps = pitchlog::frmSweeps::Get();
+  sweeps.show();
+  QCoreApplication::processEvents();
+  for (const auto& kind : kKinds)
+    for (int k = 0; k < kPicksOfAKind; ++k) Pick(sweeps, SweepIndex(sweeps, kind.first + k));
+  const double picked = ResidentMb();
+  const double trees = TreesMb({pool_folder + QStringLiteral("/Data/members.xml"),
+                                pool_folder + QStringLiteral("/Data/sweeps.xml")});
+  std::printf("%.1f %.1f %.1f\n", start, picked, trees);
+  app_testing::ResetProgram();
+  return 0;
+}
+
+struct MemoryFloor {
+  double start = 0, picked = 0, trees = 0;
+};
+
+MemoryFloor MeasureFloor(const QString& pool_folder) {
+  QProcess run;
+  run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--floor"), pool_folder});
+  MemoryFloor floor;
+  if (!run.waitForFinished(-1) ||
+      std::sscanf(run.readAllStandardOutput().constData(), "%lf %lf %lf", &floor.start, &floor.picked, &floor.trees) != 3)
+    std::printf("  the memory floor could not be measured\n");
+  return floor;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bench::HeadlessApp app(argc, argv);
+  if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("--floor")) return FloorRun(QString::fromLocal8Bit(argv[2]));
   constexpr int kMembers = 10000;
 
   const ProgramFolder folder;
@@ -120,10 +226,11 @@ int main(int argc, char** argv) {
   QFile::copy(folder.File(QStringLiteral("Results/Tournament 2022.xml")), folder.File(QStringLiteral("Results/Results.xml")));
   pool_bench::WritePool(folder.Path().toStdString(), kMembers);
   std::printf("Windows over a pool of %d members in %d sweeps\n", kMembers, pool_bench::kSweeps);
+  const MemoryFloor memory_floor = MeasureFloor(folder.Path());
 
   const double start = Ms([&] { app_testing::StartToMainWindow(folder); });
   std::printf("  %-38s %8.1f ms  aim under 500 ms\n", "start to the main window", start);
-  std::printf("  %-38s %8ld MB\n", "resident at the start", ResidentMb());
+  MemoryRow("resident at the start", ResidentMb(), "ten members + libxml2 trees", memory_floor.start + memory_floor.trees);
 
   std::vector<double> accounts;
   for (int round = 0; round < 5; ++round) {
@@ -144,27 +251,25 @@ int main(int argc, char** argv) {
   pitchlog::frmSweeps& sweeps = pitchlog::frmSweeps::Get();
   sweeps.show();
   QCoreApplication::processEvents();
-  const struct {
-    const char* what;
-    int first;
-  } kinds[] = {{"team sweep picked", 0},
-               {"player sweep picked", pool_bench::kTeamSweeps},
-               {"number sweep picked", pool_bench::kTeamSweeps + pool_bench::kPlayerSweeps}};
-  for (const auto& kind : kinds) {
+  for (const auto& kind : kKinds) {
     std::vector<double> picks;
     double floor = 0;
-    for (int k = 0; k < 3; ++k) {
-      const QString name = QString::fromStdString(pool_bench::SweepName(kind.first + k));
-      const int index = sweeps.cboSweepList->findText(name);
-      picks.push_back(Ms([&] {
-        sweeps.cboSweepList->setCurrentIndex(index);
-        QCoreApplication::processEvents();
-      }));
+    for (int k = 0; k < kPicksOfAKind; ++k) {
+      const int index = SweepIndex(sweeps, kind.first + k);
+      picks.push_back(Ms([&] { Pick(sweeps, index); }));
       if (k == 0) floor = PlainList(ShownList(sweeps));
     }
     Row(kind.what, Median(picks), floor, "aim under 100 ms");
   }
-  std::printf("  %-38s %8ld MB  aim under 150 MB\n", "resident after nine sweeps shown", ResidentMb());
+  const double picked = ResidentMb();
+  const struct mallinfo2 heap = mallinfo2();
+  const double plain_rows = PlainListMb(ShownList(sweeps));
+  MemoryRow("resident after nine sweeps shown", picked, "ten members + trees + plain list",
+            memory_floor.picked + memory_floor.trees + plain_rows);
+  std::printf("  %-38s ten members %.1f MB at the start, %.1f MB after the picks; trees %.1f MB; plain list %.1f MB\n",
+              "floor parts", memory_floor.start, memory_floor.picked, memory_floor.trees, plain_rows);
+  std::printf("  %-38s %8.1f MB in use, %.1f MB free\n", "heap after nine sweeps shown", Mb(heap.uordblks),
+              Mb(heap.fordblks));
 
   std::vector<double> saves;
   for (int round = 0; round < 5; ++round) {

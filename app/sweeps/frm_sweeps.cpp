@@ -1,5 +1,7 @@
 #include "app/sweeps/frm_sweeps.h"
 
+#include <malloc.h>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -51,6 +53,9 @@ QGroupBox* FigureFrame(QWidget* parent, const char* name, const char* caption, Q
   frame->hide();
   return frame;
 }
+
+// A list of so many rows or more leaves enough freed memory, when it goes, to give back.
+constexpr int kManyRows = 2000;
 
 // The window's inner size as designed; it grows where its controls need more room.
 constexpr QSize kDesignedSize(490, 405);
@@ -164,7 +169,14 @@ void frmSweeps::cboSweepList_Click() {
   } else {
     gobjKelvane->LoadSweeps();
   }
-  for (QTreeWidget* list : {TeamList, PlayerList, NumberList}) list->hide();
+  // A hidden list keeps no rows, and the one shown is filled anew: its old rows would only be
+  // fitted once more as it shows.
+  int dropped = 0;
+  for (QTreeWidget* list : {TeamList, PlayerList, NumberList}) {
+    list->hide();
+    dropped += list->topLevelItemCount();
+    list->clear();
+  }
 
   kelvane::IPitchlog& engine = *gobjKelvane;
   const std::string s = ToStd(sweep);
@@ -191,6 +203,9 @@ void frmSweeps::cboSweepList_Click() {
   shown_sweep_ = sweep;
   cmdEdit->setEnabled(true);
   cmdPrint->setEnabled(true);
+  // Rows of a large pool come and go by the ten thousand, and the allocator would keep what they
+  // and the pick's passing lists took: it goes back to the system.
+  if (dropped >= kManyRows) malloc_trim(0);
 }
 
 void frmSweeps::ShowFigure(QLabel* label, double amount) { label->setText(sweeps::Currency(amount)); }

@@ -1,6 +1,5 @@
 // The manager window's three lists: every team, the scoring and chosen players, or the guessed
 // numbers of a sweep, with their value, member and bid, ranked by the sweep's option.
-#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -114,32 +113,6 @@ class WidthWatcher : public QObject {
   std::function<void()> fit_;
 };
 
-// Whether texts are wider than some room, for thousands of names: the sum of the characters'
-// advances, each measured once, decides, since kerning moves a width by a pixel or so; a text
-// near the edge, or of a script whose letters join, is laid out whole.
-class TextWidths {
- public:
-  explicit TextWidths(const QFontMetrics& metrics) : metrics_(metrics) { advances_.fill(-1); }
-
-  bool Wider(const QString& text, int room) const {
-    int sum = 0;
-    for (const QChar c : text) {
-      if (c.unicode() >= advances_.size()) return metrics_.horizontalAdvance(text) > room;
-      int& advance = advances_[c.unicode()];
-      if (advance < 0) advance = metrics_.horizontalAdvance(c);
-      sum += advance;
-    }
-    const int slack = 4 + static_cast<int>(text.size()) / 2;
-    if (sum > room + slack) return true;
-    if (sum < room - slack) return false;
-    return metrics_.horizontalAdvance(text) > room;
-  }
-
- private:
-  QFontMetrics metrics_;
-  mutable std::array<int, 0x300> advances_;
-};
-
 // Every cell under its caption's alignment, and the columns fitted to their contents within the
 // list's width, so that the bids stay in sight without scrolling: the value column gives back
 // the room it was given beyond its contents first, then the member's name, which may be cut and
@@ -168,19 +141,11 @@ void FitList(QTreeWidget* list, int member_column, int value_column) {
   const int caption =
       list->header()->fontMetrics().horizontalAdvance(list->headerItem()->text(member_column)) + 10;
   give_back(member_column, std::max(list->fontMetrics().averageCharWidth() * 8, caption));
-  // A tooltip only for a cut name, and none left from a narrower list.
-  const int shown = list->columnWidth(member_column);
-  const TextWidths widths(list->fontMetrics());
-  for (int i = 0; i < list->topLevelItemCount(); ++i) {
-    QTreeWidgetItem* row = list->topLevelItem(i);
-    const QString member = row->text(member_column);
-    if (widths.Wider(member, shown - 10)) row->setToolTip(member_column, sweeps::PlainTip(member));
-    else if (!row->toolTip(member_column).isEmpty()) row->setToolTip(member_column, QString());
-  }
+  sweeps::TipWhereCut(list, member_column);
 }
 
-QTreeWidgetItem* NewRow(const QTreeWidget* list, int sort_column, Qt::SortOrder order) {
-  QTreeWidgetItem* row = sweeps::NewRankedRow(list, {QLatin1String(sweeps::kNewRow), QLatin1String(sweeps::kNewRow)});
+QTreeWidgetItem* NewRow(int sort_column, Qt::SortOrder order) {
+  QTreeWidgetItem* row = sweeps::NewRankedRow({QLatin1String(sweeps::kNewRow), QLatin1String(sweeps::kNewRow)});
   row->setText(sort_column, sweeps::NewRowKey(order));
   return row;
 }
@@ -210,7 +175,7 @@ void frmSweeps::LoadTeamList(const std::string& Sweep) {
     const QString id = Text(t.at(0, i));
     if (id.isEmpty()) continue;
     const QString name = Text(t.at(1, i));
-    QTreeWidgetItem* row = sweeps::NewRankedRow(TeamList, {id, name});
+    QTreeWidgetItem* row = sweeps::NewRankedRow({id, name});
     added.append(row);
     if (!values.IsArray() && id == placed) {
       row->setText(team_column::Team, QStringLiteral("*** ") + name + QStringLiteral(" ***"));
@@ -237,7 +202,7 @@ void frmSweeps::LoadTeamList(const std::string& Sweep) {
   const Filled filled = FillChoices(engine, Sweep, team_column::Member, team_column::Bid, [&](const QString& value) {
     QTreeWidgetItem*& row = rows[value];
     if (!row) {
-      row = sweeps::NewRankedRow(TeamList, {value, value});
+      row = sweeps::NewRankedRow({value, value});
       row->setText(team_column::Sort, no_value);
       added.append(row);
     }
@@ -263,16 +228,17 @@ void frmSweeps::LoadNumberList(const std::string& Sweep) {
   const std::optional<double> aim = target.IsEmpty() ? std::optional<double>(0) : sweeps::StoredNumber(target);
 
   QList<QTreeWidgetItem*> added;
+  const sweeps::GuessWriter guesses;
   const Filled filled = FillChoices(engine, Sweep, number_column::Member, number_column::Bid, [&](const QString& n) {
+    std::optional<double> guess;
     // The stored guess stays in the first column, the key of its row.
-    QTreeWidgetItem* row = sweeps::NewRankedRow(NumberList, {n, QString(), sweeps::ShownGuess(n)});
+    QTreeWidgetItem* row = sweeps::NewRankedRow({n, QString(), guesses.Shown(n, guess)});
     added.append(row);
-    const std::optional<double> guess = sweeps::StoredNumber(Variant(ToStd(n)));
     row->setText(number_column::Sort,
                  guess && aim ? DistanceKey(std::fabs(*guess - *aim)) : QStringLiteral("Z"));
     return row;
   });
-  added.append(NewRow(NumberList, number_column::Sort, Qt::AscendingOrder));
+  added.append(NewRow(number_column::Sort, Qt::AscendingOrder));
 
   const QString caption = ToQ(option["value"]);
   NumberList->headerItem()->setText(number_column::Number,
@@ -303,7 +269,7 @@ void frmSweeps::LoadPlayerList(const std::string& Sweep) {
       if (IsZero(v.at(i))) continue;
       const std::string player = engine.PlayerTotalsID(static_cast<int16_t>(i + 1));
       const QString value = Text(v.at(i));
-      QTreeWidgetItem* row = sweeps::NewRankedRow(PlayerList, {ToQ(player), PlayerLabel(engine, player), value});
+      QTreeWidgetItem* row = sweeps::NewRankedRow({ToQ(player), PlayerLabel(engine, player), value});
       added.append(row);
       row->setText(player_column::Sequence, sweeps::RightAligned(value));
       rows.insert(ToQ(player), row);
@@ -313,13 +279,13 @@ void frmSweeps::LoadPlayerList(const std::string& Sweep) {
   const Filled filled = FillChoices(engine, Sweep, player_column::Member, player_column::Bid, [&](const QString& id) {
     QTreeWidgetItem*& row = rows[id];
     if (!row) {
-      row = sweeps::NewRankedRow(PlayerList, {id, PlayerLabel(engine, ToStd(id))});
+      row = sweeps::NewRankedRow({id, PlayerLabel(engine, ToStd(id))});
       row->setText(player_column::Sequence, QString(12, QLatin1Char(' ')));
       added.append(row);
     }
     return row;
   });
-  added.append(NewRow(PlayerList, player_column::Sequence, order));
+  added.append(NewRow(player_column::Sequence, order));
 
   const QString caption = ToQ(option["value"]);
   sweeps::SetColumnTwips(PlayerList, player_column::Value, caption.isEmpty() ? 0 : 1200);

@@ -61,12 +61,17 @@ std::optional<double> StoredNumber(const kelvane::Variant& stored) {
   }
 }
 
-QString ShownGuess(const QString& stored) {
-  const std::optional<double> number = StoredNumber(kelvane::Variant(stored.toStdString()));
+GuessWriter::GuessWriter() { locale_.setNumberOptions(QLocale::OmitGroupSeparator); }
+
+QString GuessWriter::Shown(const QString& stored, std::optional<double>& number) const {
+  number = StoredNumber(kelvane::Variant(stored.toStdString()));
   if (!number) return stored;
-  QLocale locale;
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  return locale.toString(*number == 0 ? 0.0 : *number, 'f', QLocale::FloatingPointShortest);
+  return locale_.toString(*number == 0 ? 0.0 : *number, 'f', QLocale::FloatingPointShortest);
+}
+
+QString ShownGuess(const QString& stored) {
+  std::optional<double> number;
+  return GuessWriter().Shown(stored, number);
 }
 
 }  // namespace pitchlog::sweeps

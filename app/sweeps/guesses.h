@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include <QLocale>
 #include <QString>
 
 namespace kelvane {
@@ -27,5 +28,14 @@ std::optional<double> StoredNumber(const kelvane::Variant& stored);
 // A stored guess as the user's locale writes it; a stored text that is no number is shown as it
 // is stored.
 QString ShownGuess(const QString& stored);
+// The same for a list of guesses, with the number each stored text is: one locale serves them all.
+class GuessWriter {
+ public:
+  GuessWriter();
+  QString Shown(const QString& stored, std::optional<double>& number) const;
+
+ private:
+  QLocale locale_;
+};
 
 }  // namespace pitchlog::sweeps

@@ -92,13 +92,37 @@ int CompareNames(const QString& a, const QString& b) {
   return collator.compare(a, b);
 }
 
-QTreeWidgetItem* NewRankedRow(const QTreeWidget* list, const QStringList& cells) {
-  auto* row = new QTreeWidgetItem;
-  const QTreeWidgetItem* header = list->headerItem();
-  for (int c = 0; c < list->columnCount(); ++c) row->setTextAlignment(c, Qt::Alignment(header->textAlignment(c)));
+namespace {
+
+constexpr char kTipColumn[] = "pitchlogTipColumn";
+
+// A row of a ranked list. What every row of a column shares is asked of the list when it is
+// needed rather than stored in each of ten thousand rows: a cell's alignment is its caption's,
+// and a name that its column cuts shows whole as its tooltip.
+class RankedRow : public QTreeWidgetItem {
+ public:
+  QVariant data(int column, int role) const override {
+    QVariant own = QTreeWidgetItem::data(column, role);
+    const QTreeWidget* list = treeWidget();
+    if (own.isValid() || !list) return own;
+    if (role == Qt::TextAlignmentRole) return list->headerItem()->data(column, role);
+    if (role == Qt::ToolTipRole && list->property(kTipColumn) == QVariant(column)) {
+      const QString text = QTreeWidgetItem::data(column, Qt::DisplayRole).toString();
+      if (list->fontMetrics().horizontalAdvance(text) > list->columnWidth(column) - 10) return PlainTip(text);
+    }
+    return own;
+  }
+};
+
+}  // namespace
+
+QTreeWidgetItem* NewRankedRow(const QStringList& cells) {
+  auto* row = new RankedRow;
   for (int c = 0; c < cells.size(); ++c) row->setText(c, cells[c]);
   return row;
 }
+
+void TipWhereCut(QTreeWidget* list, int column) { list->setProperty(kTipColumn, column); }
 
 // Ranked here rather than by the list: each row's texts are read once, and one collator serves
 // every comparison, where the list would read them and make a collator at each.

@@ -75,10 +75,13 @@ int CompareNames(const QString& a, const QString& b);
 // change; its index.
 int InsertSorted(QComboBox* combo, const QString& text);
 
-// A row of a ranked list (the sweeps window's team, player and number lists), made for `list`
-// with every cell aligned as its column's caption, but in no list yet: a list's rows go in all
-// at once, through AddRankedRows.
-QTreeWidgetItem* NewRankedRow(const QTreeWidget* list, const QStringList& cells);
+// A row of a ranked list (the sweeps window's team, player and number lists), in no list yet: a
+// list's rows go in all at once, through AddRankedRows. In its list every cell is aligned as its
+// column's caption.
+QTreeWidgetItem* NewRankedRow(const QStringList& cells);
+// The column of a ranked list whose cells show whole as their tooltips where it is too narrow
+// for them.
+void TipWhereCut(QTreeWidget* list, int column);
 
 // Puts the rows into the list ranked by that column in that order, the column then the list's
 // sort column: sort keys compare as text, names (column 1) as CompareNames does, and rows of

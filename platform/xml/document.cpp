@@ -411,6 +411,8 @@ bool Document::LoadText(std::string_view text) {
 
 // Never with XML_PARSE_NOENT or XML_PARSE_DTDLOAD: downloaded files must not pull in external
 // entities or reach the network. Declared IDs are registered from the internal subset anyway.
+int ParseOptions() { return XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_COMPACT; }
+
 bool Document::Parse(std::string_view text, const char* url) {
   InitLibrary();
   parse_error_.clear();
@@ -425,7 +427,7 @@ bool Document::Parse(std::string_view text, const char* url) {
   }
   ErrorCapture errors;
   doc_.reset(xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), url, nullptr,
-                               XML_PARSE_NONET | XML_PARSE_NOBLANKS));
+                               ParseOptions()));
   if (!doc_) parse_error_ = errors.first().empty() ? "the document is not well-formed" : errors.first();
   Touch(doc_.get());
   return doc_ != nullptr;

@@ -21,6 +21,9 @@ class Document;
 void CheckName(std::string_view name);
 void CheckText(std::string_view text);
 
+// The libxml2 parser options every document is read with.
+int ParseOptions();
+
 // Non-owning handle to an element of a Document; a default handle is null. A handle is valid
 // while its element is in the document; every member except bool and == throws
 // Error(ObjectMissing) on a null handle.

@@ -145,6 +145,10 @@ int SyncFolderOf(const std::filesystem::path& target) {
 std::string ReadWholeFile(const std::string& path, std::string& content) {
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0) return "cannot open " + path + ": " + ErrnoText(errno);
+  // One buffer of the file's size: grown chunk by chunk, a large file left twice its size of
+  // freed buffers that the allocator keeps.
+  struct stat info {};
+  if (::fstat(file.get(), &info) == 0 && info.st_size > 0) content.reserve(content.size() + static_cast<size_t>(info.st_size));
   char chunk[65536];
   for (;;) {
     const ssize_t count = ::read(file.get(), chunk, sizeof chunk);

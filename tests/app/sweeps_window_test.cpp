@@ -648,21 +648,26 @@ class SweepsWindowTest : public QObject {
     printing_seam::AnswerPrinterDialog(nullptr);
   }
 
-  // A member's name cut for want of room shows whole once the user widens the window.
+  // A member's name cut for want of room shows whole as its tooltip, and once the user widens the
+  // window, in its column; a name never cut has no tooltip.
   void aWiderWindowShowsTheMemberWhole() {
     const QString name = QStringLiteral("Maximiliane Auguste Viktoria von Hohenzollern-Sigmaringen Os");
     ProgramFolder folder;
     app_testing::WriteMembers(folder, {{"Maximiliane Auguste Viktoria von Hohenzollern-Sigmaringen Os",
-                                        "maximiliane_auguste_viktoria_von_hohenzollern_sigmaringen_os"}});
+                                        "maximiliane_auguste_viktoria_von_hohenzollern_sigmaringen_os"},
+                                       {"Ana", "ana"}});
     app_testing::WriteSweeps(folder, {{"Bids", "bids", "most_goals_scored", "bid", nullptr,
-                                       {{"ARG", "maximiliane_auguste_viktoria_von_hohenzollern_sigmaringen_os", "150"}}}});
+                                       {{"ARG", "maximiliane_auguste_viktoria_von_hohenzollern_sigmaringen_os", "150"},
+                                        {"BRA", "ana", "20"}}}});
     frmMain& main = StartToMainWindow(folder);
     frmSweeps& w = OpenSweeps(main);
     Choose(w, "Bids");
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QTreeWidgetItem* held = w.TeamList->findItems(QStringLiteral("ARG"), Qt::MatchExactly).value(0);
-    QVERIFY(held);
+    const QTreeWidgetItem* short_name = w.TeamList->findItems(QStringLiteral("BRA"), Qt::MatchExactly).value(0);
+    QVERIFY(held && short_name);
     QCOMPARE(held->toolTip(team_column::Member), name);
+    QCOMPARE(short_name->toolTip(team_column::Member), QString());
     w.resize(w.width() + 300, w.height());
     const auto* list = static_cast<const QAbstractItemView*>(w.TeamList);
     QTRY_VERIFY(w.TeamList->columnWidth(team_column::Member) >= list->sizeHintForColumn(team_column::Member));

@@ -453,6 +453,43 @@ TEST_F(XmlFiles, SaveRoundTripKeepsDeclarationIdsAndText) {
   EXPECT_EQ(FileNames(), std::vector<std::string>{"Results.xml"});
 }
 
+// Short texts are kept inside their nodes as read; every setter, copy and removal must treat
+// them as libxml2's own. Lengths around the size of that room.
+TEST_F(XmlFiles, TextsOfEveryLengthAsReadChangeCopyAndSave) {
+  std::string text = "<r>";
+  for (int length = 0; length < 20; ++length) {
+    const std::string value(static_cast<size_t>(length), 'v');
+    text += "<c a=\"" + value + "\"><f>" + value + "</f><g>" + value + "</g></c>";
+  }
+  Document doc = Parsed(text + "</r>");
+  const Document copy = doc.Copy();
+  std::vector<Node> records = doc.Root().Children("c");
+  ASSERT_EQ(records.size(), 20u);
+  for (size_t length = 0; length < records.size(); ++length) {
+    const std::string value(length, 'v');
+    Node record = records[length];
+    EXPECT_EQ(record.FirstChild("f").PlainText(), std::optional<std::string_view>(value));
+    record.FirstChild("f").SetText(value + "w");
+    record.SetAttribute("a", value + "w");
+    record.AppendCopy(record.FirstChild("g"));
+    record.FirstChild("g").Remove();
+  }
+  const fs::path path = dir_ / "texts.xml";
+  doc.Save(path.string());
+  Document again;
+  ASSERT_TRUE(again.LoadFile(path.string())) << again.ParseError();
+  records = again.Root().Children("c");
+  ASSERT_EQ(records.size(), 20u);
+  for (size_t length = 0; length < records.size(); ++length) {
+    const std::string value(length, 'v');
+    EXPECT_EQ(records[length].FirstChild("f").Text(), value + "w") << length;
+    EXPECT_EQ(records[length].Attribute("a"), value + "w") << length;
+    EXPECT_EQ(records[length].Children("g").size(), 1u) << length;
+    EXPECT_EQ(records[length].FirstChild("g").Text(), value) << length;
+    EXPECT_EQ(copy.Root().Children("c")[length].FirstChild("f").Text(), value) << length;
+  }
+}
+
 TEST_F(XmlFiles, SaveWithoutDeclarationStartsWithTheRoot) {
   Document doc = Parsed("<?xml version='1.0'?><root><p>x</p></root>");
   doc.Save((dir_ / "index.htm").string(), false);
