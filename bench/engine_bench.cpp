@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/pitchlog.h"
+#include "platform/money/money.h"
 #include "tools/tournament_replay.h"
 
 namespace {
@@ -276,20 +277,17 @@ void BM_AccountsPage(benchmark::State& state) {
 }
 BENCHMARK(BM_AccountsPage)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// What the Accounts window asks of the engine to fill its list.
+// What the Accounts window asks of the engine to fill its list again after a payment.
 void BM_AccountsWindowData(benchmark::State& state) {
   const Pool pool(static_cast<int>(state.range(0)));
   kelvane::Pitchlog* engine = pool.engine.get();
+  int round = 0;
   for (auto _ : state) {
-    const kelvane::Variant totals = engine->MembersTotals();
-    const kelvane::Array& list = totals.AsArray();
+    engine->SetMemberPaid("Member 1", kelvane::Variant(++round % 2 ? "1" : "2"));
+    const kelvane::Array& list = engine->MembersTotals().AsArray();
     double owed = 0;
-    for (int32_t i = 0; i <= list.UBound(2); ++i) {
-      const std::string name = list.at(0, i).ToString();
-      owed += list.at(1, i).ToDouble();
-      const kelvane::Variant paid = engine->Members(name, "paid");
-      if (paid.IsNumeric()) owed -= paid.ToDouble();
-    }
+    for (int32_t i = 0; i <= list.UBound(2); ++i)
+      owed += list.at(1, i).ToDouble() - kelvane::money::StoredAmount(list.at(2, i)).value_or(0);
     benchmark::DoNotOptimize(owed);
   }
 }

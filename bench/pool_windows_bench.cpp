@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QTreeWidget>
 
+#include "app/kit/program.h"
 #include "app/sweeps/frm_accounts.h"
 #include "app/sweeps/frm_sweeps.h"
 #include "bench/headless_app.h"
@@ -245,6 +246,18 @@ int main(int argc, char** argv) {
     }
   }
   Row("Accounts opened", Median(accounts), PlainList(pitchlog::frmAccounts::Get().lvwMembers), "aim under 100 ms, ratio 1.5");
+  // The first opening counts every total and writes every amount; a payment has every total
+  // looked at again and the list filled anew, as the member's details do on OK.
+  std::printf("  %-38s %8.1f ms  aim under 100 ms\n", "Accounts opened first", accounts.front());
+  std::vector<double> payments;
+  for (int round = 0; round < 5; ++round) {
+    pitchlog::gobjKelvane->SetMemberPaid(pool_bench::MemberName(round), kelvane::Variant(round % 2 ? "12.5" : "25"));
+    payments.push_back(Ms([] {
+      pitchlog::frmAccounts::Get().LoadMembers();
+      QCoreApplication::processEvents();
+    }));
+  }
+  std::printf("  %-38s %8.1f ms  aim under 100 ms\n", "Accounts after a payment", Median(payments));
   pitchlog::frmAccounts::Unload();
   app_testing::ProcessDeletions();
 

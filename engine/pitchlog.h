@@ -284,7 +284,7 @@ class Pitchlog : public IPitchlog, public Dispatch {
   void SetMessageSink(MessageSink sink) override;
   void SetDownloadHook(std::shared_ptr<net::TransferHook> hook) override;
   void SetDownloadLimits(const net::Limits& limits) override;
-  Variant MembersTotals() override;
+  const Variant& MembersTotals() override;
 
   // Data files that exist but could not be read.
   Variant UnreadableFiles() override;
@@ -436,6 +436,7 @@ class Pitchlog : public IPitchlog, public Dispatch {
   member_costs::ChoicesByMember choices_by_member_;
   const std::vector<std::pair<xml::Node, xml::Node>>& ChoicesOf(const std::string& key);
   member_costs::KeptTotals kept_totals_;
+  Array CountTotals(const Array& names);
   // The members, sweeps and stats tables documents as the last key upgrade left them.
   std::array<uint64_t, 4> upgraded_revisions_{};
   xml::Node groups_;

@@ -326,8 +326,9 @@ class IPitchlog {
   // "": the file could not be read); Empty when there is none.
   virtual Variant UnreadableFiles() = 0;
   // Every member with the total that MemberTotal gives, in the order of MembersList: columns of
-  // name, total (found in one pass over the choices) and what Members(name, "paid") gives.
-  virtual Variant MembersTotals() = 0;
+  // name, total (found in one pass over the choices) and what Members(name, "paid") gives. Kept
+  // by the engine, not copied: valid until the members or sweeps change or it is asked for again.
+  virtual const Variant& MembersTotals() = 0;
 };
 
 }  // namespace kelvane

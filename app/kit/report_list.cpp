@@ -82,26 +82,37 @@ qsizetype TextLength(const QVariant& cell) {
   return cell.toString().size();
 }
 
-int CellsNeed(const QTreeWidget* list, int column) {
+int CellsNeed(const QTreeWidget* list, int column, const LongestTexts* noted) {
   const auto* view = static_cast<const QAbstractItemView*>(list);
   const int rows = list->topLevelItemCount();
   if (rows <= kLongList) return view->sizeHintForColumn(column);
-  std::vector<std::pair<qsizetype, int>> lengths;
-  lengths.reserve(static_cast<size_t>(rows));
-  for (int i = 0; i < rows; ++i) lengths.emplace_back(TextLength(list->topLevelItem(i)->data(column, Qt::DisplayRole)), i);
-  const auto measured = lengths.begin() + kMeasuredCells;
-  std::partial_sort(lengths.begin(), measured, lengths.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  LongestTexts read(column + 1);
+  if (!noted) {
+    for (int i = 0; i < rows; ++i) read.Note(i, column, TextLength(list->topLevelItem(i)->data(column, Qt::DisplayRole)));
+    noted = &read;
+  }
   int widest = 0;
-  for (auto it = lengths.begin(); it != measured; ++it)
-    widest = qMax(widest, view->sizeHintForIndex(list->model()->index(it->second, column)).width());
+  for (const int row : noted->Rows(column))
+    widest = qMax(widest, view->sizeHintForIndex(list->model()->index(row, column)).width());
   return widest;
 }
 
 }  // namespace
 
-int ColumnNeeds(const QTreeWidget* list, int column) {
+std::vector<int> LongestTexts::Rows(int column) const {
+  const auto& lengths = lengths_[static_cast<size_t>(column)];
+  std::vector<std::pair<qsizetype, int>> longest(std::min(lengths.size(), static_cast<size_t>(kMeasuredCells)));
+  std::partial_sort_copy(lengths.begin(), lengths.end(), longest.begin(), longest.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<int> rows;
+  rows.reserve(longest.size());
+  for (const auto& cell : longest) rows.push_back(cell.second);
+  return rows;
+}
+
+int ColumnNeeds(const QTreeWidget* list, int column, const LongestTexts* noted) {
   const int caption = list->header()->fontMetrics().horizontalAdvance(list->headerItem()->text(column)) + kCaptionMargin;
-  return qMax(caption, CellsNeed(list, column));
+  return qMax(caption, CellsNeed(list, column, noted));
 }
 
 namespace {
@@ -184,9 +195,9 @@ void FitRest(QTreeWidget* list) {
 
 }  // namespace
 
-void FitColumns(QTreeWidget* list) {
+void FitColumns(QTreeWidget* list, const LongestTexts* noted) {
   for (int c = 0; c < list->columnCount(); ++c)
-    if (!list->isColumnHidden(c)) list->setColumnWidth(c, qMax(GivenWidth(list, c), ColumnNeeds(list, c)));
+    if (!list->isColumnHidden(c)) list->setColumnWidth(c, qMax(GivenWidth(list, c), ColumnNeeds(list, c, noted)));
 }
 
 void FitColumnsToWidth(QTreeWidget* list) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <span>
+#include <utility>
+#include <vector>
 
 #include <QColor>
 #include <QStringList>
@@ -29,15 +31,27 @@ QTreeWidgetItem* AddRow(QTreeWidget* list, const QStringList& cells);
 QTreeWidgetItem* NewRow(const QTreeWidget* list, const QStringList& cells);
 // The same for a row already in its list.
 void SetCells(QTreeWidgetItem* row, const QStringList& cells);
+// The rows of each column's longest texts, noted as a long list's rows are made, in the order
+// they are added: the cells where the widest must be, so that a fit reads no other cell again.
+class LongestTexts {
+ public:
+  explicit LongestTexts(int columns) : lengths_(static_cast<size_t>(columns)) {}
+  void Note(int row, int column, qsizetype length) { lengths_[static_cast<size_t>(column)].emplace_back(length, row); }
+  // The rows whose cells a fit measures in `column`.
+  std::vector<int> Rows(int column) const;
+
+ private:
+  std::vector<std::vector<std::pair<qsizetype, int>>> lengths_;
+};
 // Each shown column at its given width, or wider where its caption or a cell needs more room:
 // the given widths were measured for a narrower font than most desktops use.
-void FitColumns(QTreeWidget* list);
+void FitColumns(QTreeWidget* list, const LongestTexts* noted = nullptr);
 // The same for a list that narrows with its window: where the list is too narrow for that, the
 // columns give up what they were given beyond their needs before it scrolls sideways, and take
 // it back as the list widens.
 void FitColumnsToWidth(QTreeWidget* list);
 // The width a column's caption and cells need.
-int ColumnNeeds(const QTreeWidget* list, int column);
+int ColumnNeeds(const QTreeWidget* list, int column, const LongestTexts* noted = nullptr);
 // The columns other than `column` as wide as their captions and cells need, and `column` the
 // rest of the list's width, at least its given width and what its texts need: it holds the long
 // texts, which the list scrolls sideways for rather than cut. Fitted again as the list changes size.

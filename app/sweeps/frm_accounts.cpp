@@ -1,9 +1,15 @@
 #include "app/sweeps/frm_accounts.h"
 
+#include <langinfo.h>
+
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <exception>
+#include <string>
+#include <vector>
 
+#include <QBrush>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QHash>
@@ -39,6 +45,86 @@ constexpr double kFootRoom = 480;  // twips kept free at the foot of each page
 
 constexpr QSize kDesignedSize(420, 340);
 
+// The Total, Paid and Balance cells of a row.
+using Amounts = std::array<QString, 3>;
+
+// A member's row: its cells aligned as their columns and red while the member owes, answered
+// from the column table rather than stored in each of ten thousand rows.
+class AccountRow : public QTreeWidgetItem {
+ public:
+  AccountRow(const QString& member, const Amounts& amounts, bool owes) : QTreeWidgetItem(UserType), owes_(owes) {
+    setText(accounts_column::Member, member);
+    for (size_t a = 0; a < amounts.size(); ++a) setText(accounts_column::Total + static_cast<int>(a), amounts[a]);
+  }
+
+  QVariant data(int column, int role) const override {
+    if (column >= 0 && column < columnCount()) {
+      if (role == Qt::TextAlignmentRole) return static_cast<int>(kColumns[column].align | Qt::AlignVCenter);
+      if (role == Qt::ForegroundRole && owes_) return QBrush(QColor(255, 0, 0));
+    }
+    return QTreeWidgetItem::data(column, role);
+  }
+
+ private:
+  bool owes_;
+};
+
+// How the calling thread's LC_MONETARY writes an amount: every field that FormatCurrency reads.
+std::string CurrencyForm() {
+  static constexpr nl_item kFields[] = {CRNCYSTR,      MON_DECIMAL_POINT, MON_THOUSANDS_SEP, MON_GROUPING,
+                                        POSITIVE_SIGN, NEGATIVE_SIGN,     FRAC_DIGITS,       P_CS_PRECEDES,
+                                        P_SEP_BY_SPACE, N_CS_PRECEDES,    N_SEP_BY_SPACE,    P_SIGN_POSN,
+                                        N_SIGN_POSN};
+  std::string form;
+  for (const nl_item field : kFields) (form += nl_langinfo(field)) += '\x1f';
+  return form;
+}
+
+// Every row's amounts as texts, with the figures they were written from, kept from one fill of the
+// list to the next while the currency format stays: the accounts are opened again and again while
+// little changes, and ten thousand members' figures hold thousands of amounts to write out.
+class ShownAmounts {
+ public:
+  struct Row {
+    double total = 0;
+    kelvane::Variant paid;
+    Amounts texts;
+    bool owes = false;
+    bool made = false;
+  };
+
+  // The amounts of every member's totals (MembersTotals), written anew where they changed.
+  const std::vector<Row>& Fill(const kelvane::Array& totals) {
+    std::string form = CurrencyForm();
+    if (form != form_) rows_.clear();
+    form_ = std::move(form);
+    rows_.resize(static_cast<size_t>(totals.UBound(2) + 1));
+    // A pool's amounts repeat (stakes, round bids): each is written out once.
+    // Keyed by the bits, so that -0 keeps a text of its own.
+    QHash<quint64, QString> written;
+    const auto currency = [&](double amount) {
+      const quint64 bits = std::bit_cast<quint64>(amount);
+      const auto found = written.constFind(bits);
+      return found != written.cend() ? *found : *written.insert(bits, sweeps::Currency(amount));
+    };
+    for (int32_t i = 0; i <= totals.UBound(2); ++i) {
+      Row& row = rows_[static_cast<size_t>(i)];
+      const double total = totals.at(1, i).ToDouble();
+      const kelvane::Variant& paid_text = totals.at(2, i);
+      if (row.made && row.paid == paid_text && std::bit_cast<quint64>(row.total) == std::bit_cast<quint64>(total))
+        continue;
+      const std::optional<double> paid = sweeps::StoredAmount(paid_text);
+      const double balance = kelvane::money::Balance(total, paid.value_or(0));
+      row = {total, paid_text, {currency(total), paid ? currency(*paid) : QString(), currency(balance)}, balance > 0, true};
+    }
+    return rows_;
+  }
+
+ private:
+  std::string form_;
+  std::vector<Row> rows_;
+};
+
 }  // namespace
 
 frmAccounts::frmAccounts() {
@@ -68,34 +154,26 @@ frmAccounts::frmAccounts() {
 void frmAccounts::Form_Load() { LoadMembers(); }
 
 void frmAccounts::LoadMembers() {
-  kelvane::IPitchlog& engine = *gobjKelvane;
-  const kelvane::Variant members = engine.MembersTotals();
   lvwMembers->clear();
-  const kelvane::Array& totals = members.AsArray();
+  const kelvane::Array& totals = gobjKelvane->MembersTotals().AsArray();
   QList<QTreeWidgetItem*> rows;
   rows.reserve(totals.UBound(2) + 1);
-  // A pool's amounts repeat (stakes, round bids): each is written out once.
-  // Keyed by the bits, so that -0 keeps a text of its own.
-  QHash<quint64, QString> written;
-  const auto currency = [&](double amount) -> const QString& {
-    const quint64 bits = std::bit_cast<quint64>(amount);
-    const auto found = written.constFind(bits);
-    return found != written.cend() ? *found : *written.insert(bits, sweeps::Currency(amount));
-  };
+  static ShownAmounts shown;  // outlives the window, for its next opening
+  const std::vector<ShownAmounts::Row>& amounts = shown.Fill(totals);
+  LongestTexts longest(std::size(kColumns));
   for (int32_t i = 0; i <= totals.UBound(2); ++i) {
-    const double total = totals.at(1, i).ToDouble();
-    const std::optional<double> paid = sweeps::StoredAmount(totals.at(2, i));
-    const double balance = kelvane::money::Balance(total, paid.value_or(0));
-    QTreeWidgetItem* row = NewRow(lvwMembers, {ToQ(totals.at(0, i).ToString()), currency(total),
-                                               paid ? currency(*paid) : QString(), currency(balance)});
-    if (balance > 0) ColourRow(row, QColor(255, 0, 0));
-    rows.append(row);
+    const ShownAmounts::Row& row = amounts[static_cast<size_t>(i)];
+    const QString member = ToQ(totals.at(0, i).ToString());
+    longest.Note(i, accounts_column::Member, member.size());
+    for (size_t a = 0; a < row.texts.size(); ++a)
+      longest.Note(i, accounts_column::Total + static_cast<int>(a), row.texts[a].size());
+    rows.append(new AccountRow(member, row.texts, row.owes));
   }
   lvwMembers->addTopLevelItems(rows);
   lblPending->setVisible(sweeps::SweepChangesPending());
   lvwMembers->setCurrentItem(nullptr);
   lvwMembers->clearSelection();
-  FitColumns(lvwMembers);
+  FitColumns(lvwMembers, &longest);
   FitWidth();
 }
 

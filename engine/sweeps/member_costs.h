@@ -57,4 +57,7 @@ class SweepCost {
 // The member's paid text as stored; Empty without a member or a payment.
 Variant Paid(const xml::Node& member);
 
+// Whether the totals (MembersTotals) list the names of MembersList, each in its place.
+bool SameNames(const Array& totals, const Array& names);
+
 }  // namespace kelvane::member_costs

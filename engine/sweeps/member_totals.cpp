@@ -48,6 +48,13 @@ double SweepCost::operator()(const xml::Node& choice) const { return bids_ ? Amo
 
 Variant Paid(const xml::Node& member) { return ChildText(member, "paid"); }
 
+bool SameNames(const Array& totals, const Array& names) {
+  if (totals.UBound(2) != names.UBound()) return false;
+  for (int32_t i = 0; i <= names.UBound(); ++i)
+    if (!(totals.at(0, i) == names.at(i))) return false;
+  return true;
+}
+
 }  // namespace member_costs
 
 // One pass over the choices serves every member until the sweeps change: a site asks for each
@@ -74,35 +81,46 @@ double Pitchlog::MemberTotal(const std::string& member) {
 }
 
 // Columns: the member's name, the total and the paid text, in the order of MembersList.
-Variant Pitchlog::MembersTotals() {
+const Variant& Pitchlog::MembersTotals() {
   const uint64_t members_revision = members_->Revision(), sweeps_revision = sweeps_->Revision();
   if (kept_totals_.totals.IsArray() && kept_totals_.members_revision == members_revision &&
       kept_totals_.sweeps_revision == sweeps_revision)
     return kept_totals_.totals;
+  const Variant names = MembersList();
+  const Array& list = names.AsArray();
+  // A total depends on the sweeps and the member's name alone: after a payment, with the sweeps
+  // as they were and every member where it was, only what is paid is read again.
+  if (!kept_totals_.totals.IsArray() || kept_totals_.sweeps_revision != sweeps_revision ||
+      !member_costs::SameNames(kept_totals_.totals.AsArray(), list)) {
+    kept_totals_.totals = Variant(CountTotals(list));
+    kept_totals_.sweeps_revision = sweeps_revision;
+  }
+  Array& totals = kept_totals_.totals.AsArray();
+  for (int32_t i = 0; i <= list.UBound(); ++i) {
+    const std::string name = list.at(i).ToString();
+    totals.Set(2, i, name.empty() ? Variant() : member_costs::Paid(members_->ElementById(EncodeXmlTag(name))));
+  }
+  kept_totals_.members_revision = members_revision;
+  return kept_totals_.totals;
+}
+
+// The names and totals of MembersTotals, counted in one pass over the choices of every sweep.
+Array Pitchlog::CountTotals(const Array& names) {
   std::unordered_map<std::string, double> by_key;
-  if (members_->HasRoot()) by_key.reserve(members_->Root().Children("member").size());
+  by_key.reserve(static_cast<size_t>(names.UBound() + 1));
   for (const xml::Node& sweep : member_costs::CountedSweeps(*sweeps_)) {
     const member_costs::SweepCost cost(sweep);
     if (cost.Free()) continue;
     for (const xml::Node& choice : sweep.Children("choice")) by_key[choice.Attribute("memberid")] += cost(choice);
   }
-  const Variant names = MembersList();
-  const Array& list = names.AsArray();
-  Array totals(0, 2, 0, list.UBound());
-  for (int32_t i = 0; i <= list.UBound(); ++i) {
-    const std::string name = list.at(i).ToString();
+  Array totals(0, 2, 0, names.UBound());
+  for (int32_t i = 0; i <= names.UBound(); ++i) {
+    const std::string name = names.at(i).ToString();
     totals.Set(0, i, name);
-    if (name.empty()) {
-      totals.Set(1, i, 0.0);
-      continue;
-    }
-    const std::string key = EncodeXmlTag(name);
-    const auto found = by_key.find(key);
+    const auto found = name.empty() ? by_key.end() : by_key.find(EncodeXmlTag(name));
     totals.Set(1, i, found == by_key.end() ? 0.0 : found->second);
-    totals.Set(2, i, member_costs::Paid(members_->ElementById(key)));
   }
-  kept_totals_ = {members_revision, sweeps_revision, Variant(std::move(totals))};
-  return kept_totals_.totals;
+  return totals;
 }
 
 }  // namespace kelvane

@@ -85,7 +85,7 @@ void Pitchlog::GenerateMembers() {
 void Pitchlog::GenerateAccounts() {
   const pages::Snippets html(*this);
   // The totals come in the order of MembersList, names first, counted in one pass.
-  const Variant all_totals = MembersTotals();
+  const Variant& all_totals = MembersTotals();
   const Array& totals = all_totals.AsArray();
   std::vector<std::string> names;
   names.reserve(static_cast<size_t>(totals.UBound(2) + 1));

@@ -119,8 +119,10 @@ class AccountsTest : public QObject {
       QCOMPARE(Cells(ann), (QStringList{"Ann", sweeps::Currency(10),
                                         paid_amount ? sweeps::Currency(*paid_amount) : QString(),
                                         sweeps::Currency(balance)}));
-      QCOMPARE(ann->foreground(3).color() == QColor(255, 0, 0), owes);
-      QCOMPARE(ann->foreground(0).color() == QColor(255, 0, 0), owes);
+      for (int c = 0; c < a.lvwMembers->columnCount(); ++c) {
+        QCOMPARE(ann->foreground(c).color() == QColor(255, 0, 0), owes);
+        QCOMPARE(ann->textAlignment(c), a.lvwMembers->headerItem()->textAlignment(c));
+      }
       QVERIFY(!a.lvwMembers->currentItem());
 
       QVERIFY(Details(a.lvwMembers, "Ann", [&](frmMemberDetails& d) {
@@ -480,24 +482,36 @@ class AccountsTest : public QObject {
     });
   }
 
-  // A 40-character name and every figure show whole, with no scrolling sideways.
+  void everyColumnWholeAtTheOpeningSize_data() {
+    QTest::addColumn<int>("around");
+    QTest::newRow("alone") << 0;
+    QTest::newRow("among 150") << 75;
+  }
+  // A 40-character name and every figure show whole, with no scrolling sideways, also where they
+  // stand among many shorter ones.
   void everyColumnWholeAtTheOpeningSize() {
-    const char* name = "Maximiliane Auguste Viktoria von Hohenzo";
-    QVERIFY(std::string(name).size() == 40);
+    QFETCH(int, around);
+    const std::string name = "Maximiliane Auguste Viktoria von Hohenzo";
+    QVERIFY(name.size() == 40);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     const testing_support::ProcessLocale money("en_GB.UTF-8", LC_MONETARY);
     QVERIFY2(money.ok(), "no en_GB.UTF-8: run scripts/install-deps");
     ProgramFolder folder;
-    app_testing::WriteMembers(folder, {{name, "maximiliane_auguste_viktoria_von_hohenzo", "12345.67"}});
-    app_testing::WriteSweeps(folder, {{"Pool", "pool", "tournament_winner", "stake", "5",
-                                       {{"ARG", "maximiliane_auguste_viktoria_von_hohenzo"}}}});
+    app_testing::WriteMembers(folder, {});
+    app_testing::WriteSweeps(folder, {{"Pool", "pool", "tournament_winner", "stake", "5", {}}});
     frmMain& main = StartToMainWindow(folder);
+    for (int i = 0; i < around; ++i) gobjKelvane->AddMember("Member " + std::to_string(i));
+    gobjKelvane->AddMember(name);
+    gobjKelvane->SetMemberPaid(name, kelvane::Variant("12345.67"));
+    gobjKelvane->SetSweepMember("Pool", kelvane::Variant("ARG"), name);
+    for (int i = around; i < 2 * around; ++i) gobjKelvane->AddMember("Member " + std::to_string(i));
     OpenAccounts(main, [&](frmAccounts& a) {
       QTreeWidget* list = a.lvwMembers;
       QVERIFY(QTest::qWaitForWindowExposed(&a));
       QVERIFY(!list->horizontalScrollBar()->isVisible());
       QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
-      const QTreeWidgetItem* row = list->topLevelItem(0);
+      const QTreeWidgetItem* row = list->topLevelItem(around);
+      QCOMPARE(row->text(accounts_column::Member), ToQ(name));
       for (int c = 0; c < list->columnCount(); ++c) {
         const int text = std::max(list->fontMetrics().horizontalAdvance(row->text(c)),
                                   list->header()->fontMetrics().horizontalAdvance(list->headerItem()->text(c)));

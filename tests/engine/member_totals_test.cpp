@@ -65,6 +65,11 @@ std::vector<TotalsCase> Cases() {
        }},
       {"a payment taken, the sweeps unchanged", Sweep("Pot", "Winner", "stake", Choice("ARG", "Ann"), "2"), members,
        [](Pitchlog& engine) { engine.SetMemberPaid("Ann", Variant("2")); }},
+      {"a member without choices renamed as one who left, the sweeps unchanged",
+       Sweep("Pot", "Winner", "stake", Choice("ARG", "Ann") + Choice("FRA", "Gone"), "2"), members,
+       [](Pitchlog& engine) { engine.MemberRename("Cy", "Gone"); }},
+      {"a member removed, the sweeps unchanged", Sweep("Pot", "Winner", "stake", Choice("ARG", "Ann") + Choice("FRA", "Cy"), "2"),
+       members, [](Pitchlog& engine) { engine.MemberRemove("Ann"); }},
   };
 }
 
