@@ -42,6 +42,15 @@ void Counters<Dims>::Reset(int32_t upper) {
 }
 
 template <int Dims>
+void Counters<Dims>::AddEach(std::span<const int32_t> sums) {
+  if (sums.size() != cells_.size())
+    throw Error(ErrorKind::SubscriptOutOfRange, "subscript out of range: " + std::to_string(sums.size()) + " sums for " +
+                                                    std::to_string(cells_.size()) + " counts");
+  for (size_t n = 0; n < cells_.size(); ++n)
+    cells_[n] = static_cast<int16_t>(std::clamp<int32_t>(cells_[n] + sums[n], INT16_MIN, INT16_MAX));
+}
+
+template <int Dims>
 Variant Counters<Dims>::ToVariant() const {
   Array array = [this] {
     if constexpr (Dims == 2)

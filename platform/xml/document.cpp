@@ -9,6 +9,7 @@
 #include <libxml/xmlsave.h>
 
 #include <atomic>
+#include <bit>
 #include <climits>
 
 #include "platform/component/error.h"
@@ -208,11 +209,13 @@ void FreeSubtree(xmlNode* node) {
   xmlFreeNode(node);
 }
 
-void CollectDescendants(xmlNode* element, std::string_view name, std::vector<xmlNode*>& out) {
+// The elements below `element` named `name`, each before those below it.
+template <typename Visit>
+void ForEachNamedBelow(xmlNode* element, std::string_view name, const Visit& visit) {
   for (xmlNode* child = element->children; child; child = child->next) {
     if (child->type != XML_ELEMENT_NODE) continue;
-    if (IsElementNamed(child, name)) out.push_back(child);
-    CollectDescendants(child, name, out);
+    if (IsElementNamed(child, name)) visit(child);
+    ForEachNamedBelow(child, name, visit);
   }
 }
 
@@ -308,6 +311,24 @@ int Node::NameIndex(std::span<const std::string_view> names) const {
   return -1;
 }
 
+int Node::NameIndex(const NameTable& table) const {
+  const xmlNode* element = Get();
+  if (element->type != XML_ELEMENT_NODE) return -1;
+  if (element->ns && element->ns->prefix) return NameIndex(table.names_);
+  if (!element->name) return -1;
+  for (uint64_t candidates = table.starting_with_[element->name[0]]; candidates; candidates &= candidates - 1) {
+    const int i = std::countr_zero(candidates);
+    if (SameName(element->name, table.names_[static_cast<size_t>(i)])) return i;
+  }
+  return -1;
+}
+
+NameTable::NameTable(std::span<const std::string_view> names) : names_(names) {
+  if (names.size() > 64) throw Error(ErrorKind::Other, "a name table holds at most 64 names");
+  for (size_t i = 0; i < names.size(); ++i)
+    if (!names[i].empty()) starting_with_[static_cast<unsigned char>(names[i][0])] |= uint64_t{1} << i;
+}
+
 Node Node::NextElementSibling() const {
   for (xmlNode* next = Get()->next; next; next = next->next)
     if (next->type == XML_ELEMENT_NODE) return Node(next);
@@ -328,11 +349,13 @@ std::vector<Node> Node::Children() const {
 }
 
 std::vector<Node> Node::Descendants(std::string_view name) const {
-  std::vector<xmlNode*> found;
-  CollectDescendants(Get(), name, found);
   std::vector<Node> nodes;
-  for (xmlNode* node : found) nodes.push_back(Node(node));
+  ForEachNamedBelow(Get(), name, [&](xmlNode* found) { nodes.push_back(Node(found)); });
   return nodes;
+}
+
+void Node::VisitDescendants(std::string_view name, void* target, void (*visit)(void*, Node)) const {
+  ForEachNamedBelow(Get(), name, [&](xmlNode* found) { visit(target, Node(found)); });
 }
 
 Node Node::Parent() const {
