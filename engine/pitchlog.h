@@ -418,6 +418,8 @@ class Pitchlog : public IPitchlog, public Dispatch {
   void CountKick(xml::Node kick, int32_t stage, int16_t team);
   // The player's index, a new one with its info row when the id is met for the first time.
   int32_t StatsPlayer(std::string_view player_id, bool named_by_players_file, xml::Node written_name, int16_t team);
+  // What the players file says of a player, read once while the file is unchanged.
+  const stats::Store::PlayerFacts& PlayerFacts(std::string_view player_id);
 
   int32_t ColourSetting(const char* key);
   // A settings document with a root, created when the file was missing.

@@ -121,6 +121,10 @@ void Pitchlog::LoadStats() {
 // Slots follow the team list, so a placeholder takes no slot. A team past the last slot counts
 // only in the tournament's row; a repeated id keeps its place, its records go to the first.
 void Pitchlog::IndexStatsTeams() {
+  if (stats_.teams_revision == teams_->Revision()) return;
+  stats_.teams_revision = teams_->Revision();
+  for (auto& info : stats_.team_info) info.fill("");
+  stats_.team_index.clear();
   if (!teams_->HasRoot()) return;
   int16_t slot = 0;
   for (const xml::Node& team : teams_->Root().Children("team")) {

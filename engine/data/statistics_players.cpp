@@ -106,22 +106,35 @@ int32_t Pitchlog::StatsPlayer(std::string_view player_id, bool named_by_players_
                               int16_t team) {
   if (const auto known = stats_.player_index.find(player_id); known != stats_.player_index.end()) return known->second;
   const auto it = stats_.player_index.emplace(player_id, static_cast<int32_t>(stats_.player_info.size())).first;
+  const stats::Store::PlayerFacts& own = PlayerFacts(player_id);
+  std::string name = named_by_players_file ? own.name : std::string();
+  if (name.empty() && written_name) name = written_name.Text();
+  const std::string& own_team = own.team_id;
+  const int16_t slot = own_team.empty() ? team : StatsTeamSlot(own_team);
+  std::array<std::string, stats::kTeamInfoRows> unindexed;
+  if (slot == 0 && !own_team.empty()) unindexed = {own_team, TeamName(own_team), Teams(own_team, "group")};
+  const auto& team_info = slot == 0 && !own_team.empty() ? unindexed : stats_.team_info[slot];
+  stats_.player_info.push_back({std::string(player_id), std::move(name), own.shirt, team_info[0], team_info[1], team_info[2]});
+  stats_.player_totals.Extend(it->second);
+  return it->second;
+}
+
+// Empty texts for a player the file does not hold.
+const stats::Store::PlayerFacts& Pitchlog::PlayerFacts(std::string_view player_id) {
+  if (stats_.players_revision != players_->Revision()) {
+    stats_.player_facts.clear();
+    stats_.players_revision = players_->Revision();
+  }
+  if (const auto kept = stats_.player_facts.find(player_id); kept != stats_.player_facts.end()) return kept->second;
   const xml::Node own = players_->ElementById(player_id);
   auto own_field = [&](std::string_view field) {
     const xml::Node value = own ? own.FirstChild(field) : xml::Node();
     return value ? value.Text() : std::string();
   };
-  std::string name = named_by_players_file ? own_field("playername") : std::string();
-  if (name.empty() && written_name) name = written_name.Text();
-  const xml::Node own_team_node = own ? own.Parent() : xml::Node();
-  const std::string own_team = own_team_node ? own_team_node.Attribute("teamid") : std::string();
-  const int16_t slot = own_team.empty() ? team : StatsTeamSlot(own_team);
-  std::array<std::string, stats::kTeamInfoRows> unindexed;
-  if (slot == 0 && !own_team.empty()) unindexed = {own_team, TeamName(own_team), Teams(own_team, "group")};
-  const auto& team_info = slot == 0 && !own_team.empty() ? unindexed : stats_.team_info[slot];
-  stats_.player_info.push_back({std::string(player_id), std::move(name), own_field("shirt"), team_info[0], team_info[1], team_info[2]});
-  stats_.player_totals.Extend(it->second);
-  return it->second;
+  const xml::Node own_team = own ? own.Parent() : xml::Node();
+  stats::Store::PlayerFacts facts{own_field("playername"), own_field("shirt"),
+                                  own_team ? own_team.Attribute("teamid") : std::string()};
+  return stats_.player_facts.emplace(std::string(player_id), std::move(facts)).first->second;
 }
 
 }  // namespace kelvane

@@ -83,13 +83,11 @@ int16_t HalfToEven(int16_t value) {
 void Store::Reset() {
   team_totals.Reset(kTeamStats - 1);
   group_totals.Reset(kGroupStats - 1);
-  for (auto& slot : team_info) slot.fill("");
   player_totals.Reset(0);
   player_info.assign(1, {});
   for (Counters<3>* team : {&team_scored, &team_conceded, &team_margins, &team_goals}) team->Reset(0);
   for (Counters<2>* group : {&group_winning, &group_losing, &group_margins, &group_goals}) group->Reset(0);
   chart.Reset(0);
-  team_index.clear();
   player_index.clear();
 }
 
