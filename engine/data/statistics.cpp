@@ -100,6 +100,16 @@ void HalveCounts(stats::Counters<3>& chart) {
 
 }  // namespace
 
+// Kept out of line, so that reading a plain figure sets up no exception handling.
+std::optional<int16_t> stats::FigureOfText(xml::Node field) {
+  try {
+    const int16_t value = Variant("0" + field.Text()).ToInt16();
+    if (value >= 0) return value;
+  } catch (const Error&) {
+  }
+  return std::nullopt;
+}
+
 void Pitchlog::LoadStats() {
   stats_.Reset();
   IndexStatsTeams();

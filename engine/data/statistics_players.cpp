@@ -43,12 +43,8 @@ std::array<xml::Node, kGoalFields> GoalFields(xml::Node goal) {
 std::optional<int32_t> MinuteSlot(xml::Node minutes) {
   if (!minutes) return std::nullopt;
   // Plain digits, as the entry dialogs write them, are read in place.
-  if (const auto plain = minutes.PlainText(); plain && !plain->empty() && plain->size() <= 4 &&
-                                             std::all_of(plain->begin(), plain->end(), stats::IsDigit)) {
-    int32_t minute = 0;
-    for (const char c : *plain) minute = minute * 10 + (c - '0');
-    return std::max(minute - 1, 0) / 15;
-  }
+  if (const auto plain = minutes.PlainText(); plain && !plain->empty())
+    if (const auto minute = stats::PlainDigits(*plain)) return std::max(*minute - 1, 0) / 15;
   const Variant text(minutes.Text());
   if (!text.IsNumeric()) return std::nullopt;
   try {
