@@ -124,19 +124,20 @@ struct Store {
   // (stage, series, column); the six series share the columns.
   Counters<3> chart{{kStages, kChartSeries}, 0};
 
-  // Lower-cased team id to team slot, from the teams file; player id as written to player index.
-  // Both are looked up by the text the record holds, without a copy.
-  std::unordered_map<std::string, int16_t, TextHash, std::equal_to<>> team_index;
+  // Lower-cased team id to team slot, from the teams file; player id as written to player index,
+  // looked up by the id the record holds without a copy.
+  std::unordered_map<std::string, int16_t> team_index;
   std::unordered_map<std::string, int32_t, TextHash, std::equal_to<>> player_index;
 
-  // What the teams and players files say, kept while each file is unchanged (its revision; 0,
-  // an empty file, matches the empty tables at the start), so that counting again after a
-  // result reads neither file again.
+  // The revisions of the teams and players files that team_info, team_index and player_facts
+  // were read from (0, an empty file, matches the empty tables at the start): counting again
+  // while a file is unchanged reads it no more.
   uint64_t teams_revision = 0;
+  uint64_t players_revision = 0;
+  // The players file's name, shirt and team id of each player met; empty for one it lacks.
   struct PlayerFacts {
     std::string name, shirt, team_id;
   };
-  uint64_t players_revision = 0;
   std::unordered_map<std::string, PlayerFacts, TextHash, std::equal_to<>> player_facts;
 
   // Every count back to the state before any result was counted; what the files say stays.
