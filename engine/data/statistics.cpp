@@ -168,15 +168,14 @@ void Pitchlog::CountTeamRecord(xml::Node record, bool first_of_game, stats::Team
   // goals as it meets them; the kicks follow the goals, as their players are numbered after them.
   std::array<xml::Node, std::size(kKeys)> fields;
   std::vector<xml::Node> kicks;
-  for (xml::Node child = record.FirstElementChild(); child; child = child.NextElementSibling()) {
-    const int key = child.NameIndex(kRecordChildNames);
+  record.ForEachChild(kRecordChildNames, [&](int key, xml::Node child) {
     if (key == kGoalChild)
       CountGoal(child, stage, team);
     else if (key == kKickChild)
       kicks.push_back(child);
     else if (key >= 0 && !fields[static_cast<size_t>(key)])
       fields[static_cast<size_t>(key)] = child;
-  }
+  });
   for (const xml::Node& kick : kicks) CountKick(kick, stage, team);
 
   int16_t f = 0;

@@ -32,9 +32,9 @@ const xml::NameTable kGoalFieldTable(kGoalFieldNames);
 
 std::array<xml::Node, kGoalFields> GoalFields(xml::Node goal) {
   std::array<xml::Node, kGoalFields> fields;
-  for (xml::Node child = goal.FirstElementChild(); child; child = child.NextElementSibling())
-    if (const int field = child.NameIndex(kGoalFieldTable); field >= 0 && !fields[static_cast<size_t>(field)])
-      fields[static_cast<size_t>(field)] = child;
+  goal.ForEachChild(kGoalFieldTable, [&](int field, xml::Node child) {
+    if (field >= 0 && !fields[static_cast<size_t>(field)]) fields[static_cast<size_t>(field)] = child;
+  });
   return fields;
 }
 

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <bit>
 #include <climits>
+#include <cstring>
 
 #include "platform/component/error.h"
 #include "platform/xml/whole_files.h"
@@ -160,6 +161,16 @@ inline bool IsElementNamed(const xmlNode* node, std::string_view name) {
   return QualifiedName(node) == name;
 }
 
+int NameIndexIn(const xmlNode* element, std::span<const std::string_view> names) {
+  if (element->type != XML_ELEMENT_NODE) return -1;
+  const bool plain = !element->ns || !element->ns->prefix;
+  const std::string qualified = plain ? std::string() : QualifiedName(element);
+  for (size_t i = 0; i < names.size(); ++i)
+    if (!names[i].empty() && (plain ? SameName(element->name, names[i]) : qualified == names[i]))
+      return static_cast<int>(i);
+  return -1;
+}
+
 // The content of a node whose only child is one text node, as the engine writes its figures;
 // null for anything else, which then takes libxml2's general road.
 const xmlChar* SingleText(const xmlNode* children) {
@@ -243,8 +254,13 @@ std::optional<std::string_view> Node::PlainText() const {
   const xmlNode* element = Get();
   if (element->type != XML_ELEMENT_NODE) return std::nullopt;
   if (!element->children) return std::string_view();
-  if (const xmlChar* text = SingleText(element->children)) return View(text);
-  return std::nullopt;
+  const xmlChar* text = SingleText(element->children);
+  if (!text) return std::nullopt;
+  // Figures and ids are a few bytes: measured here, a long text by the library.
+  size_t length = 0;
+  while (length < 16 && text[length] != '\0') ++length;
+  if (length == 16) length += std::strlen(reinterpret_cast<const char*>(text) + 16);
+  return std::string_view(reinterpret_cast<const char*>(text), length);
 }
 
 std::string Node::Text() const {
@@ -300,27 +316,24 @@ std::vector<Node> Node::Children(std::string_view name) const {
 
 bool Node::IsNamed(std::string_view name) const { return IsElementNamed(Get(), name); }
 
-int Node::NameIndex(std::span<const std::string_view> names) const {
-  const xmlNode* element = Get();
+int Node::NameIndex(std::span<const std::string_view> names) const { return NameIndexIn(Get(), names); }
+
+inline int NameTable::IndexOf(const xmlNode* element) const {
   if (element->type != XML_ELEMENT_NODE) return -1;
-  const bool plain = !element->ns || !element->ns->prefix;
-  const std::string qualified = plain ? std::string() : QualifiedName(element);
-  for (size_t i = 0; i < names.size(); ++i)
-    if (!names[i].empty() && (plain ? SameName(element->name, names[i]) : qualified == names[i]))
-      return static_cast<int>(i);
+  if (element->ns && element->ns->prefix) return NameIndexIn(element, names_);
+  if (!element->name) return -1;
+  for (uint64_t candidates = starting_with_[element->name[0]]; candidates; candidates &= candidates - 1) {
+    const int i = std::countr_zero(candidates);
+    if (SameName(element->name, names_[static_cast<size_t>(i)])) return i;
+  }
   return -1;
 }
 
-int Node::NameIndex(const NameTable& table) const {
-  const xmlNode* element = Get();
-  if (element->type != XML_ELEMENT_NODE) return -1;
-  if (element->ns && element->ns->prefix) return NameIndex(table.names_);
-  if (!element->name) return -1;
-  for (uint64_t candidates = table.starting_with_[element->name[0]]; candidates; candidates &= candidates - 1) {
-    const int i = std::countr_zero(candidates);
-    if (SameName(element->name, table.names_[static_cast<size_t>(i)])) return i;
-  }
-  return -1;
+int Node::NameIndex(const NameTable& table) const { return table.IndexOf(Get()); }
+
+void Node::VisitChildren(const NameTable& table, void* target, void (*visit)(void*, int, Node)) const {
+  for (xmlNode* child = Get()->children; child; child = child->next)
+    if (child->type == XML_ELEMENT_NODE) visit(target, table.IndexOf(child), Node(child));
 }
 
 NameTable::NameTable(std::span<const std::string_view> names) : names_(names) {

@@ -69,6 +69,15 @@ class Node {
     VisitDescendants(name, const_cast<void*>(static_cast<const void*>(&visit)),
                      [](void* target, Node found) { (*static_cast<Target*>(target))(found); });
   }
+  // Calls visit(index, child) on every element child in order, index being that of its name in
+  // the table (-1 for none): NameIndex over the children in one call. visit must not change
+  // the tree.
+  template <typename Visit>
+  void ForEachChild(const NameTable& table, Visit&& visit) const {
+    using Target = std::remove_reference_t<Visit>;
+    VisitChildren(table, const_cast<void*>(static_cast<const void*>(&visit)),
+                  [](void* target, int index, Node child) { (*static_cast<Target*>(target))(index, child); });
+  }
   // Every element child, whatever its name.
   Node FirstElementChild() const;
   std::vector<Node> Children() const;
@@ -95,6 +104,7 @@ class Node {
   explicit Node(_xmlNode* node) : node_(node) {}
   _xmlNode* Get() const;
   void VisitDescendants(std::string_view name, void* target, void (*visit)(void*, Node)) const;
+  void VisitChildren(const NameTable& table, void* target, void (*visit)(void*, int, Node)) const;
 
   _xmlNode* node_ = nullptr;
 };
@@ -107,6 +117,8 @@ class NameTable {
 
  private:
   friend class Node;
+  int IndexOf(const _xmlNode* element) const;
+
   std::span<const std::string_view> names_;
   // Bit i of the entry of a byte is set when names_[i] begins with it.
   std::array<uint64_t, 256> starting_with_{};

@@ -220,6 +220,11 @@ TEST(XmlRead, PlainTextOnlyForOneTextOrNone) {
   std::vector<std::string> texts;
   for (const Node& child : children) texts.push_back(child.Text());
   EXPECT_EQ(texts, (std::vector<std::string>{"12", "", "xy", "Team", "7"}));
+  // Short texts are measured in place, long ones by the library: both whole.
+  for (const size_t length : {1u, 15u, 16u, 17u, 40u}) {
+    const std::string text(length, 'n');
+    EXPECT_EQ(Parsed("<r>" + text + "</r>").Root().PlainText(), std::optional<std::string_view>(text)) << length;
+  }
 }
 
 TEST(XmlRead, ReferencesAreResolvedInTextAndAttributes) {
