@@ -205,6 +205,9 @@ TEST(XmlRead, NamesMatchWholeAndOnlyWhole) {
   indexes.clear();
   for (const Node& child : root.Children()) indexes.push_back(child.NameIndex(table));
   EXPECT_EQ(indexes, (std::vector<int>{2, 0, 4, 3}));
+  std::vector<std::pair<int, std::string>> visited;
+  root.ForEachChild(table, [&](int index, Node child) { visited.emplace_back(index, child.Attribute("n")); });
+  EXPECT_EQ(visited, (std::vector<std::pair<int, std::string>>{{2, "1"}, {0, "2"}, {4, "3"}, {3, "4"}}));
   EXPECT_TRUE(root.FirstElementChild().NextElementSibling().IsNamed("tea"));
   EXPECT_FALSE(root.Children().back().NextElementSibling());
 }
