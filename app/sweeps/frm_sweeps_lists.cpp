@@ -156,7 +156,7 @@ void frmSweeps::LoadTeamList(const std::string& Sweep) {
   kelvane::IPitchlog& engine = *gobjKelvane;
   const SweepOption option(engine, Sweep);
   const Variant teams = engine.TeamList();
-  TeamList->clear();
+  const QString current = sweeps::ClearRankedList(TeamList);
   const Qt::SortOrder order = option.Order();
   // Teams without a value come last in both orders.
   const QString no_value = order == Qt::AscendingOrder ? QStringLiteral("Z") : QString();
@@ -217,12 +217,13 @@ void frmSweeps::LoadTeamList(const std::string& Sweep) {
   cmdRemove->setEnabled(!filled.any);
   sweeps::AddRankedRows(TeamList, added, sort_column, order);
   FitList(TeamList, team_column::Member, team_column::Value);
+  sweeps::FindRowAgain(TeamList, current);
 }
 
 void frmSweeps::LoadNumberList(const std::string& Sweep) {
   kelvane::IPitchlog& engine = *gobjKelvane;
   const SweepOption option(engine, Sweep);
-  NumberList->clear();
+  const QString current = sweeps::ClearRankedList(NumberList);
   const Variant target = engine.SweepSource(option["source"]);
   // A source that gives nothing aims at 0; one that gives no single number ranks nobody.
   const std::optional<double> aim = target.IsEmpty() ? std::optional<double>(0) : sweeps::StoredNumber(target);
@@ -249,13 +250,14 @@ void frmSweeps::LoadNumberList(const std::string& Sweep) {
   cmdRemove->setEnabled(!filled.any);
   sweeps::AddRankedRows(NumberList, added, number_column::Sort, Qt::AscendingOrder);
   FitList(NumberList, number_column::Member, number_column::Number);
+  sweeps::FindRowAgain(NumberList, current);
 }
 
 void frmSweeps::LoadPlayerList(const std::string& Sweep) {
   kelvane::IPitchlog& engine = *gobjKelvane;
   const SweepOption option(engine, Sweep);
   const Variant totals = engine.PlayerTotalsArray();
-  PlayerList->clear();
+  const QString current = sweeps::ClearRankedList(PlayerList);
   const Qt::SortOrder order = option.Order();
   const Variant values = engine.SweepSource(option["source"]);
 
@@ -295,6 +297,7 @@ void frmSweeps::LoadPlayerList(const std::string& Sweep) {
   cmdRemove->setEnabled(!filled.any);
   sweeps::AddRankedRows(PlayerList, added, player_column::Sequence, order);
   FitList(PlayerList, player_column::Member, player_column::Value);
+  sweeps::FindRowAgain(PlayerList, current);
 }
 
 }  // namespace pitchlog

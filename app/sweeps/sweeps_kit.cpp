@@ -151,6 +151,24 @@ void AddRankedRows(QTreeWidget* list, const QList<QTreeWidgetItem*>& rows, int c
   list->addTopLevelItems(in_order);
 }
 
+QString ClearRankedList(QTreeWidget* list) {
+  const QTreeWidgetItem* current = list->currentItem();
+  const QString key = current ? current->text(0) : QString();
+  list->clear();
+  return key;
+}
+
+void FindRowAgain(QTreeWidget* list, const QString& key) {
+  if (key.isEmpty()) return;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* row = list->topLevelItem(i);
+    if (row->text(0) != key) continue;
+    list->setCurrentItem(row);
+    list->scrollToItem(row);
+    return;
+  }
+}
+
 int InsertSorted(QComboBox* combo, const QString& text) {
   int index = 0;
   while (index < combo->count() && CompareNames(combo->itemText(index), text) <= 0) ++index;

@@ -88,6 +88,12 @@ void TipWhereCut(QTreeWidget* list, int column);
 // equal keys by their names, rows equal in both in the order given.
 void AddRankedRows(QTreeWidget* list, const QList<QTreeWidgetItem*>& rows, int column, Qt::SortOrder order);
 
+// Empties a ranked list that is filled again, giving the key (first cell) of its current row, ""
+// when it had none; FindRowAgain then makes the row of that key current again and brings it
+// into sight, so that a change made from a row leaves the user on it.
+QString ClearRankedList(QTreeWidget* list);
+void FindRowAgain(QTreeWidget* list, const QString& key);
+
 // A row's text of that column, and its cell's text written as std::string.
 std::string Cell(const QTreeWidgetItem* row, int column);
 

@@ -371,6 +371,8 @@ class ChoiceEntryTest : public QObject {
     QCOMPARE(Held("Bids", "BRA"), QStringLiteral("bob"));
     QCOMPARE(Held("Bids", "BRA", 2), QStringLiteral("3.25"));
     QCOMPARE(Row(w.TeamList, "BRA")->text(team_column::Member), QStringLiteral("Bob"));
+    // The list filled again leaves the user on the row they changed.
+    QCOMPARE(w.TeamList->currentItem(), Row(w.TeamList, "BRA"));
     QCOMPARE(w.BidsLabel->text(), sweeps::Currency(5.75));
     QVERIFY(w.cmdApply->isEnabled());
     QVERIFY(!w.cmdEdit->isEnabled());
@@ -499,6 +501,7 @@ class ChoiceEntryTest : public QObject {
       QTest::mouseClick(d.cmdOK, Qt::LeftButton);
     }));
     QCOMPARE(Held("Scorers", "ARG23"), QStringLiteral("ann"));
+    QCOMPARE(w.PlayerList->currentItem(), Row(w.PlayerList, "ARG23"));
   }
 
   void noPlayerLeftToOffer() {
@@ -552,6 +555,7 @@ class ChoiceEntryTest : public QObject {
     }));
     QCOMPARE(Held("Guess", "155"), QStringLiteral("bob"));
     QVERIFY(w.cmdApply->isEnabled());
+    QCOMPARE(w.NumberList->currentItem(), Row(w.NumberList, "[New]"));
 
     QVERIFY(OnDialog<frmNumberListEntry>(w.NumberList, "160", [&](frmNumberListEntry& d) {
       QVERIFY(d.txtChoice->isHidden());
