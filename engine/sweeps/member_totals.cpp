@@ -1,6 +1,9 @@
 // What members' choices cost: one member's total, and every member's at once in one pass over
 // the choices of every sweep, so that the accounts of a large pool take no longer than its list
 // of choices. Both count by the rules of member_costs.h.
+#include <algorithm>
+#include <deque>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/data/id_encoding.h"
@@ -17,6 +20,39 @@ Variant ChildText(const xml::Node& element, const char* name) {
   if (!element) return Variant();
   const xml::Node field = element.FirstChild(name);
   return field ? Variant(field.Text()) : Variant();
+}
+
+// What the field holds as an amount (Amount), read without a copy where it is one plain text.
+double FieldAmount(const xml::Node& field) {
+  if (!field) return 0;
+  if (const std::optional<std::string_view> plain = field.PlainText()) return money::StoredAmount(*plain).value_or(0);
+  return money::StoredAmount(std::string_view(field.Text())).value_or(0);
+}
+
+// The total of each of the members' keys, in one pass over the choices of every sweep. The keys
+// are looked up without a copy, in a table of the members' own keys, which lie close together.
+std::vector<double> KeyTotals(const xml::Document& sweeps, const std::vector<std::string>& keys) {
+  std::unordered_map<std::string_view, size_t> place;
+  place.reserve(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) place.emplace(keys[i], i);  // the first of a name twice
+  std::vector<double> sums(keys.size());
+  const auto add = [&](std::string_view key, double cost) {
+    if (const auto found = place.find(key); found != place.end()) sums[found->second] += cost;
+  };
+  for (const xml::Node& sweep : CountedSweeps(sweeps)) {
+    const SweepCost cost(sweep);
+    if (cost.Free()) continue;
+    for (xml::Node choice = sweep.FirstElementChild(); choice; choice = choice.NextElementSibling()) {
+      if (!choice.IsNamed("choice")) continue;
+      if (const std::optional<std::string_view> key = choice.PlainAttribute("memberid"))
+        add(*key, cost(choice));
+      else
+        add(choice.Attribute("memberid"), cost(choice));
+    }
+  }
+  std::vector<double> totals(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) totals[i] = keys[i].empty() ? 0.0 : sums[place.at(keys[i])];
+  return totals;
 }
 
 }  // namespace
@@ -44,16 +80,9 @@ SweepCost::SweepCost(const xml::Node& sweep) {
   if (type == "stake") stake_ = Amount(ChildText(sweep, "stake"));
 }
 
-double SweepCost::operator()(const xml::Node& choice) const { return bids_ ? Amount(ChildText(choice, "bid")) : stake_; }
+double SweepCost::operator()(const xml::Node& choice) const { return bids_ ? FieldAmount(choice.FirstChild("bid")) : stake_; }
 
 Variant Paid(const xml::Node& member) { return ChildText(member, "paid"); }
-
-bool SameNames(const Array& totals, const Array& names) {
-  if (totals.UBound(2) != names.UBound()) return false;
-  for (int32_t i = 0; i <= names.UBound(); ++i)
-    if (!(totals.at(0, i) == names.at(i))) return false;
-  return true;
-}
 
 }  // namespace member_costs
 
@@ -83,44 +112,44 @@ double Pitchlog::MemberTotal(const std::string& member) {
 // Columns: the member's name, the total and the paid text, in the order of MembersList.
 const Variant& Pitchlog::MembersTotals() {
   const uint64_t members_revision = members_->Revision(), sweeps_revision = sweeps_->Revision();
-  if (kept_totals_.totals.IsArray() && kept_totals_.members_revision == members_revision &&
-      kept_totals_.sweeps_revision == sweeps_revision)
-    return kept_totals_.totals;
-  const Variant names = MembersList();
-  const Array& list = names.AsArray();
+  member_costs::KeptTotals& kept = kept_totals_;
+  if (kept.totals.IsArray() && kept.members_revision == members_revision && kept.sweeps_revision == sweeps_revision)
+    return kept.totals;
+  // The names as MembersList gives them, viewed in place where they are plain texts.
+  std::vector<std::string_view> names(1);
+  std::deque<std::string> gathered;
+  member_costs::ListedMembers(*members_, [&](int32_t place, const xml::Node&, const xml::Node& name) {
+    if (static_cast<size_t>(place) == names.size()) names.emplace_back();
+    std::optional<std::string_view> text = name ? name.PlainText() : std::string_view();
+    if (!text) text = gathered.emplace_back(name.Text());
+    names[static_cast<size_t>(place)] = *text;
+  });
   // A total depends on the sweeps and the member's name alone: after a payment, with the sweeps
   // as they were and every member where it was, only what is paid is read again.
-  if (!kept_totals_.totals.IsArray() || kept_totals_.sweeps_revision != sweeps_revision ||
-      !member_costs::SameNames(kept_totals_.totals.AsArray(), list)) {
-    kept_totals_.totals = Variant(CountTotals(list));
-    kept_totals_.sweeps_revision = sweeps_revision;
+  const bool same_names = kept.totals.IsArray() && std::equal(names.begin(), names.end(), kept.names.begin(), kept.names.end());
+  if (!same_names) {
+    kept.names.assign(names.begin(), names.end());
+    kept.keys.clear();
+    for (const std::string_view name : names) kept.keys.push_back(name.empty() ? std::string() : EncodeXmlTag(name));
   }
-  Array& totals = kept_totals_.totals.AsArray();
-  for (int32_t i = 0; i <= list.UBound(); ++i) {
-    const std::string name = list.at(i).ToString();
-    totals.Set(2, i, name.empty() ? Variant() : member_costs::Paid(members_->ElementById(EncodeXmlTag(name))));
+  const auto last = static_cast<int32_t>(names.size()) - 1;
+  if (!same_names || kept.sweeps_revision != sweeps_revision) {
+    const std::vector<double> counted = member_costs::KeyTotals(*sweeps_, kept.keys);
+    Array totals(0, 2, 0, last);
+    for (int32_t i = 0; i <= last; ++i) {
+      totals.Set(0, i, kept.names[static_cast<size_t>(i)]);
+      totals.Set(1, i, counted[static_cast<size_t>(i)]);
+    }
+    kept.totals = Variant(std::move(totals));
+    kept.sweeps_revision = sweeps_revision;
   }
-  kept_totals_.members_revision = members_revision;
-  return kept_totals_.totals;
-}
-
-// The names and totals of MembersTotals, counted in one pass over the choices of every sweep.
-Array Pitchlog::CountTotals(const Array& names) {
-  std::unordered_map<std::string, double> by_key;
-  by_key.reserve(static_cast<size_t>(names.UBound() + 1));
-  for (const xml::Node& sweep : member_costs::CountedSweeps(*sweeps_)) {
-    const member_costs::SweepCost cost(sweep);
-    if (cost.Free()) continue;
-    for (const xml::Node& choice : sweep.Children("choice")) by_key[choice.Attribute("memberid")] += cost(choice);
+  Array& totals = kept.totals.AsArray();
+  for (int32_t i = 0; i <= last; ++i) {
+    const std::string& key = kept.keys[static_cast<size_t>(i)];
+    totals.Set(2, i, key.empty() ? Variant() : member_costs::Paid(members_->ElementById(key)));
   }
-  Array totals(0, 2, 0, names.UBound());
-  for (int32_t i = 0; i <= names.UBound(); ++i) {
-    const std::string name = names.at(i).ToString();
-    totals.Set(0, i, name);
-    const auto found = name.empty() ? by_key.end() : by_key.find(EncodeXmlTag(name));
-    totals.Set(1, i, found == by_key.end() ? 0.0 : found->second);
-  }
-  return totals;
+  kept.members_revision = members_revision;
+  return kept.totals;
 }
 
 }  // namespace kelvane

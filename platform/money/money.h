@@ -6,11 +6,14 @@
 #include <locale.h>
 #include <monetary.h>
 
+#include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/component/error.h"
@@ -148,6 +151,23 @@ inline std::optional<double> StoredAmount(const Variant& stored) {
     // too large to read
   }
   return std::nullopt;
+}
+
+// The same for a stored text, read without a copy where it is the plain form ("12.50", "2,5").
+inline std::optional<double> StoredAmount(std::string_view text) {
+  const size_t mark = text.find_first_of(".,");
+  const auto digits = [](std::string_view part) {
+    return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const bool plain = text.size() > (mark == std::string_view::npos ? 0 : 1) && digits(text.substr(0, mark)) &&
+                     (mark == std::string_view::npos || digits(text.substr(mark + 1)));
+  if (!plain) return StoredAmount(Variant(std::string(text)));
+  std::string figures(text);
+  if (mark != std::string_view::npos) figures[mark] = '.';
+  double amount = 0;
+  const auto [end, error] = std::from_chars(figures.data(), figures.data() + figures.size(), amount);
+  if (error != std::errc() || end != figures.data() + figures.size() || !std::isfinite(amount)) return std::nullopt;
+  return amount;
 }
 
 // What is still owed: the total less what was paid, to the cent. Sums of amounts such as 0.70

@@ -271,6 +271,13 @@ std::string Node::Attribute(std::string_view name) const {
   return TakeString(xmlNodeGetContent(reinterpret_cast<xmlNode*>(attr)));
 }
 
+std::optional<std::string_view> Node::PlainAttribute(std::string_view name) const {
+  const xmlAttr* attr = FindAttribute(Get(), name);
+  if (!attr || !attr->children) return std::string_view();
+  if (const xmlChar* text = SingleText(attr->children)) return View(text);
+  return std::nullopt;
+}
+
 void Node::SetAttribute(std::string_view name, std::string_view value) {
   xmlNode* element = Get();
   const std::string checked_name = CheckedName(name);
