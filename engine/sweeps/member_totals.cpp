@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <deque>
 #include <string_view>
-#include <unordered_map>
+#include <functional>
 
 #include "engine/data/id_encoding.h"
 #include "engine/pitchlog.h"
@@ -29,15 +29,54 @@ double FieldAmount(const xml::Node& field) {
   return money::StoredAmount(std::string_view(field.Text())).value_or(0);
 }
 
-// The total of each of the members' keys, in one pass over the choices of every sweep. The keys
-// are looked up without a copy, in a table of the members' own keys, which lie close together.
+// The place of each of the members' keys, the first where a name is listed twice, in a table
+// open-addressed by hash: a lookup for each of a large pool's choices reads one slot and one key.
+class KeyPlaces {
+ public:
+  explicit KeyPlaces(const std::vector<std::string>& keys) : keys_(keys) {
+    size_t size = 16;
+    while (size < 2 * keys.size()) size *= 2;
+    slots_.resize(size);
+    mask_ = size - 1;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i].empty()) continue;  // a blank name owes nothing
+      const size_t hash = std::hash<std::string_view>()(keys[i]);
+      Slot& slot = slots_[At(keys[i], hash)];
+      if (slot.place == kFree) slot = {hash, i};
+    }
+  }
+  // Nothing for a key that is no member's.
+  std::optional<size_t> operator[](std::string_view key) const {
+    const size_t place = slots_[At(key, std::hash<std::string_view>()(key))].place;
+    return place == kFree ? std::nullopt : std::optional<size_t>(place);
+  }
+
+ private:
+  static constexpr size_t kFree = static_cast<size_t>(-1);
+  struct Slot {
+    size_t hash = 0;
+    size_t place = kFree;
+  };
+  // The key's slot, or the free one where it would go.
+  size_t At(std::string_view key, size_t hash) const {
+    for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
+      const Slot& slot = slots_[at];
+      if (slot.place == kFree || (slot.hash == hash && keys_[slot.place] == key)) return at;
+    }
+  }
+
+  const std::vector<std::string>& keys_;
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
+};
+
+// The total of each of the members' keys, in one pass over the choices of every sweep, the keys
+// read in place.
 std::vector<double> KeyTotals(const xml::Document& sweeps, const std::vector<std::string>& keys) {
-  std::unordered_map<std::string_view, size_t> place;
-  place.reserve(keys.size());
-  for (size_t i = 0; i < keys.size(); ++i) place.emplace(keys[i], i);  // the first of a name twice
+  const KeyPlaces places(keys);
   std::vector<double> sums(keys.size());
   const auto add = [&](std::string_view key, double cost) {
-    if (const auto found = place.find(key); found != place.end()) sums[found->second] += cost;
+    if (const std::optional<size_t> place = places[key]) sums[*place] += cost;
   };
   for (const xml::Node& sweep : CountedSweeps(sweeps)) {
     const SweepCost cost(sweep);
@@ -51,7 +90,7 @@ std::vector<double> KeyTotals(const xml::Document& sweeps, const std::vector<std
     }
   }
   std::vector<double> totals(keys.size());
-  for (size_t i = 0; i < keys.size(); ++i) totals[i] = keys[i].empty() ? 0.0 : sums[place.at(keys[i])];
+  for (size_t i = 0; i < keys.size(); ++i) totals[i] = keys[i].empty() ? 0.0 : sums[*places[keys[i]]];
   return totals;
 }
 
