@@ -156,12 +156,17 @@ const Variant& Pitchlog::MembersTotals() {
     return kept.totals;
   // The names as MembersList gives them, viewed in place where they are plain texts.
   std::vector<std::string_view> names(1);
+  std::vector<xml::Node> listed(1);
   std::deque<std::string> gathered;
-  member_costs::ListedMembers(*members_, [&](int32_t place, const xml::Node&, const xml::Node& name) {
-    if (static_cast<size_t>(place) == names.size()) names.emplace_back();
+  member_costs::ListedMembers(*members_, [&](int32_t place, const xml::Node& member, const xml::Node& name) {
+    if (static_cast<size_t>(place) == names.size()) {
+      names.emplace_back();
+      listed.emplace_back();
+    }
     std::optional<std::string_view> text = name ? name.PlainText() : std::string_view();
     if (!text) text = gathered.emplace_back(name.Text());
     names[static_cast<size_t>(place)] = *text;
+    listed[static_cast<size_t>(place)] = member;
   });
   // A total depends on the sweeps and the member's name alone: after a payment, with the sweeps
   // as they were and every member where it was, only what is paid is read again.
@@ -183,9 +188,13 @@ const Variant& Pitchlog::MembersTotals() {
     kept.sweeps_revision = sweeps_revision;
   }
   Array& totals = kept.totals.AsArray();
+  // What is paid is the member's whose key the name makes: the member the name was read from
+  // in all but a hand-edited file.
   for (int32_t i = 0; i <= last; ++i) {
     const std::string& key = kept.keys[static_cast<size_t>(i)];
-    totals.Set(2, i, key.empty() ? Variant() : member_costs::Paid(members_->ElementById(key)));
+    const xml::Node& read = listed[static_cast<size_t>(i)];
+    const xml::Node member = key.empty() ? xml::Node() : read && read.HoldsId(key) ? read : members_->ElementById(key);
+    totals.Set(2, i, key.empty() ? Variant() : member_costs::Paid(member));
   }
   kept.members_revision = members_revision;
   return kept.totals;

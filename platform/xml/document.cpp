@@ -278,6 +278,17 @@ std::optional<std::string_view> Node::PlainAttribute(std::string_view name) cons
   return std::nullopt;
 }
 
+// An attribute is marked as an ID only while the id table holds it (UpdateId, and the parser
+// for the first holder of a value).
+bool Node::HoldsId(std::string_view id) const {
+  for (const xmlAttr* attr = Get()->properties; attr; attr = attr->next)
+    if (attr->atype == XML_ATTRIBUTE_ID) {
+      const xmlChar* text = SingleText(attr->children);
+      return text && View(text) == id;
+    }
+  return false;
+}
+
 void Node::SetAttribute(std::string_view name, std::string_view value) {
   xmlNode* element = Get();
   const std::string checked_name = CheckedName(name);
