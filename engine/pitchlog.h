@@ -413,11 +413,13 @@ class Pitchlog : public IPitchlog, public Dispatch {
   void IndexStatsTeams();
   // 0 for a team without a slot.
   int16_t StatsTeamSlot(const std::string& team_id) const;
-  void CountTeamRecord(xml::Node record, bool first_of_game);
+  void CountTeamRecord(xml::Node record, bool first_of_game, stats::TeamSums& sums);
   void CountGoal(xml::Node goal, int32_t stage, int16_t team);
   void CountKick(xml::Node kick, int32_t stage, int16_t team);
   // The player's index, a new one with its info row when the id is met for the first time.
-  int32_t StatsPlayer(const std::string& player_id, bool named_by_players_file, xml::Node written_name, int16_t team);
+  int32_t StatsPlayer(std::string_view player_id, bool named_by_players_file, xml::Node written_name, int16_t team);
+  // What the players file says of a player, read once while the file is unchanged.
+  const stats::Store::PlayerFacts& PlayerFacts(std::string_view player_id);
 
   int32_t ColourSetting(const char* key);
   // A settings document with a root, created when the file was missing.

@@ -24,6 +24,7 @@ constexpr std::string_view kKeys[] = {"p", "w", "d", "l", "f", "a", "etf", "eta"
 constexpr std::string_view kRecordChildren[] = {"p", "w", "d", "l", "f", "a", "etf", "eta", "pw", "pl",
                                                 "pentakenf", "pentakena", "penscoredf", "penscoreda",
                                                 "goal", "penalty"};
+const xml::NameTable kRecordChildNames(kRecordChildren);
 constexpr int kGoalChild = 14, kKickChild = 15;
 constexpr int32_t kP = 0, kD = 2, kF = 4, kA = 5, kEtf = 6, kEta = 7;
 constexpr int32_t kAllFor = 14, kAllAgainst = 15, kNormalTimeGoals = 16, kAllGoals = 17, kDecidedInExtraTime = 18;
@@ -39,10 +40,10 @@ int32_t GroupSlotOf(const std::string& game_id, int32_t stage) {
 }
 
 // Slot 0 is the tournament's own row: a team without a slot counts there once, like any team.
-void AddTeamTotal(Store& s, int32_t stage, int16_t team, int32_t stat, int32_t value) {
+void AddTeamTotal(stats::TeamSums& sums, int32_t stage, int16_t team, int32_t stat, int32_t value) {
   for (int32_t at_stage : {0, stage}) {
-    s.team_totals.Add({at_stage, 0, stat}, value);
-    if (team != 0) s.team_totals.Add({at_stage, team, stat}, value);
+    sums.Add(at_stage, 0, stat, value);
+    if (team != 0) sums.Add(at_stage, team, stat, value);
   }
 }
 
@@ -99,16 +100,28 @@ void HalveCounts(stats::Counters<3>& chart) {
 
 }  // namespace
 
+// Kept out of line, so that reading a plain figure sets up no exception handling.
+std::optional<int16_t> stats::FigureOfText(xml::Node field) {
+  try {
+    const int16_t value = Variant("0" + field.Text()).ToInt16();
+    if (value >= 0) return value;
+  } catch (const Error&) {
+  }
+  return std::nullopt;
+}
+
 void Pitchlog::LoadStats() {
   stats_.Reset();
   IndexStatsTeams();
   xml::Node root = results_->HasRoot() ? results_->Root() : xml::Node();
   if (root && root.FirstChild("games")) {
+    stats::TeamSums sums;
     bool first_of_game = true;
-    for (xml::Node record : root.Descendants("team")) {
-      CountTeamRecord(record, first_of_game);
+    root.ForEachDescendant("team", [&](xml::Node record) {
+      CountTeamRecord(record, first_of_game, sums);
       first_of_game = !first_of_game;
-    }
+    });
+    stats_.team_totals.AddEach(sums.cells);
   }
 
   DeriveTeamTotals(stats_.team_totals);
@@ -118,6 +131,10 @@ void Pitchlog::LoadStats() {
 // Slots follow the team list, so a placeholder takes no slot. A team past the last slot counts
 // only in the tournament's row; a repeated id keeps its place, its records go to the first.
 void Pitchlog::IndexStatsTeams() {
+  if (stats_.teams_revision == teams_->Revision()) return;
+  stats_.teams_revision = teams_->Revision();
+  for (auto& info : stats_.team_info) info.fill("");
+  stats_.team_index.clear();
   if (!teams_->HasRoot()) return;
   int16_t slot = 0;
   for (const xml::Node& team : teams_->Root().Children("team")) {
@@ -140,7 +157,7 @@ int16_t Pitchlog::StatsTeamSlot(const std::string& team_id) const {
   return it == stats_.team_index.end() ? 0 : it->second;
 }
 
-void Pitchlog::CountTeamRecord(xml::Node record, bool first_of_game) {
+void Pitchlog::CountTeamRecord(xml::Node record, bool first_of_game, stats::TeamSums& sums) {
   xml::Node game = record.Parent();
   const std::string game_id = game ? game.Attribute("gameid") : std::string();
   const int32_t stage = StageOf(game_id);
@@ -151,15 +168,14 @@ void Pitchlog::CountTeamRecord(xml::Node record, bool first_of_game) {
   // goals as it meets them; the kicks follow the goals, as their players are numbered after them.
   std::array<xml::Node, std::size(kKeys)> fields;
   std::vector<xml::Node> kicks;
-  for (xml::Node child = record.FirstElementChild(); child; child = child.NextElementSibling()) {
-    const int key = child.NameIndex(kRecordChildren);
+  record.ForEachChild(kRecordChildNames, [&](int key, xml::Node child) {
     if (key == kGoalChild)
       CountGoal(child, stage, team);
     else if (key == kKickChild)
       kicks.push_back(child);
     else if (key >= 0 && !fields[static_cast<size_t>(key)])
       fields[static_cast<size_t>(key)] = child;
-  }
+  });
   for (const xml::Node& kick : kicks) CountKick(kick, stage, team);
 
   int16_t f = 0;
@@ -168,7 +184,7 @@ void Pitchlog::CountTeamRecord(xml::Node record, bool first_of_game) {
     if (!figure) continue;
     const int16_t v = *figure;
     if (key == kP && v == 0) break;  // the team has not played the game
-    AddTeamTotal(stats_, stage, team, key, v);
+    AddTeamTotal(sums, stage, team, key, v);
     if (key == kF) {
       f = v;
       CountAtStages(stats_.team_scored, {team, v}, stage);
@@ -190,7 +206,7 @@ void Pitchlog::CountTeamRecord(xml::Node record, bool first_of_game) {
   xml::Node extra_time = game ? game.FirstChild("extratime") : xml::Node();
   if (extra_time && extra_time.Text() == "true" &&
       stats::Figure(fields[kEtf]).value_or(0) != stats::Figure(fields[kEta]).value_or(0))
-    AddTeamTotal(stats_, stage, team, kDecidedInExtraTime, 1);
+    AddTeamTotal(sums, stage, team, kDecidedInExtraTime, 1);
 
 }
 

@@ -42,6 +42,15 @@ void Counters<Dims>::Reset(int32_t upper) {
 }
 
 template <int Dims>
+void Counters<Dims>::AddEach(std::span<const int32_t> sums) {
+  if (sums.size() != cells_.size())
+    throw Error(ErrorKind::SubscriptOutOfRange, "subscript out of range: " + std::to_string(sums.size()) + " sums for " +
+                                                    std::to_string(cells_.size()) + " counts");
+  for (size_t n = 0; n < cells_.size(); ++n)
+    cells_[n] = static_cast<int16_t>(std::clamp<int32_t>(cells_[n] + sums[n], INT16_MIN, INT16_MAX));
+}
+
+template <int Dims>
 Variant Counters<Dims>::ToVariant() const {
   Array array = [this] {
     if constexpr (Dims == 2)
@@ -74,13 +83,11 @@ int16_t HalfToEven(int16_t value) {
 void Store::Reset() {
   team_totals.Reset(kTeamStats - 1);
   group_totals.Reset(kGroupStats - 1);
-  for (auto& slot : team_info) slot.fill("");
   player_totals.Reset(0);
   player_info.assign(1, {});
   for (Counters<3>* team : {&team_scored, &team_conceded, &team_margins, &team_goals}) team->Reset(0);
   for (Counters<2>* group : {&group_winning, &group_losing, &group_margins, &group_goals}) group->Reset(0);
   chart.Reset(0);
-  team_index.clear();
   player_index.clear();
 }
 

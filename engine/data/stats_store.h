@@ -1,9 +1,13 @@
 // The statistics storage that LoadStats fills and the statistics queries read.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +52,8 @@ class Counters {
     cell = static_cast<int16_t>(sum > INT16_MAX ? INT16_MAX : sum < INT16_MIN ? INT16_MIN : sum);
   }
   void Count(const Index& i) { Add(i, 1); }
+  // Adds sums[n] to the n-th cell, first index fastest; sums must cover every cell.
+  void AddEach(std::span<const int32_t> sums);
   // Grows the last dimension to upper, keeping every count; never shrinks it.
   void Extend(int32_t upper) {
     if (upper > upper_) Grow(upper);
@@ -79,6 +85,23 @@ class Counters {
 extern template class Counters<2>;
 extern template class Counters<3>;
 
+// Team figures, never negative, summed over a whole count with the cells of Store::team_totals and
+// added to it at once: a sum held at the 16-bit limit saturates there as the figures added one
+// by one would.
+struct TeamSums {
+  std::array<int32_t, static_cast<size_t>(kStages * kTeamSlots * kTeamStats)> cells{};
+  void Add(int32_t stage, int32_t team, int32_t stat, int32_t value) {
+    int32_t& cell = cells[static_cast<size_t>((stat * kTeamSlots + team) * kStages + stage)];
+    cell = std::min<int32_t>(cell + value, INT16_MAX);
+  }
+};
+
+// Hashes a std::string and a std::string_view alike, so a map keyed by strings finds a view.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 // Rounds half of a count to the even neighbour: 7 gives 4, 5 gives 2.
 int16_t HalfToEven(int16_t value);
 
@@ -101,11 +124,23 @@ struct Store {
   // (stage, series, column); the six series share the columns.
   Counters<3> chart{{kStages, kChartSeries}, 0};
 
-  // Lower-cased team id to team slot; player id as written to player index.
+  // Lower-cased team id to team slot, from the teams file; player id as written to player index,
+  // looked up by the id the record holds without a copy.
   std::unordered_map<std::string, int16_t> team_index;
-  std::unordered_map<std::string, int32_t> player_index;
+  std::unordered_map<std::string, int32_t, TextHash, std::equal_to<>> player_index;
 
-  // Everything back to the state before any result was counted.
+  // The revisions of the teams and players files that team_info, team_index and player_facts
+  // were read from (0, an empty file, matches the empty tables at the start): counting again
+  // while a file is unchanged reads it no more.
+  uint64_t teams_revision = 0;
+  uint64_t players_revision = 0;
+  // The players file's name, shirt and team id of each player met; empty for one it lacks.
+  struct PlayerFacts {
+    std::string name, shirt, team_id;
+  };
+  std::unordered_map<std::string, PlayerFacts, TextHash, std::equal_to<>> player_facts;
+
+  // Every count back to the state before any result was counted; what the files say stays.
   void Reset();
 };
 

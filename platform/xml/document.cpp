@@ -9,7 +9,9 @@
 #include <libxml/xmlsave.h>
 
 #include <atomic>
+#include <bit>
 #include <climits>
+#include <cstring>
 
 #include "platform/component/error.h"
 #include "platform/xml/whole_files.h"
@@ -159,6 +161,16 @@ inline bool IsElementNamed(const xmlNode* node, std::string_view name) {
   return QualifiedName(node) == name;
 }
 
+int NameIndexIn(const xmlNode* element, std::span<const std::string_view> names) {
+  if (element->type != XML_ELEMENT_NODE) return -1;
+  const bool plain = !element->ns || !element->ns->prefix;
+  const std::string qualified = plain ? std::string() : QualifiedName(element);
+  for (size_t i = 0; i < names.size(); ++i)
+    if (!names[i].empty() && (plain ? SameName(element->name, names[i]) : qualified == names[i]))
+      return static_cast<int>(i);
+  return -1;
+}
+
 // The content of a node whose only child is one text node, as the engine writes its figures;
 // null for anything else, which then takes libxml2's general road.
 const xmlChar* SingleText(const xmlNode* children) {
@@ -208,11 +220,13 @@ void FreeSubtree(xmlNode* node) {
   xmlFreeNode(node);
 }
 
-void CollectDescendants(xmlNode* element, std::string_view name, std::vector<xmlNode*>& out) {
+// The elements below `element` named `name`, each before those below it.
+template <typename Visit>
+void ForEachNamedBelow(xmlNode* element, std::string_view name, const Visit& visit) {
   for (xmlNode* child = element->children; child; child = child->next) {
     if (child->type != XML_ELEMENT_NODE) continue;
-    if (IsElementNamed(child, name)) out.push_back(child);
-    CollectDescendants(child, name, out);
+    if (IsElementNamed(child, name)) visit(child);
+    ForEachNamedBelow(child, name, visit);
   }
 }
 
@@ -240,8 +254,13 @@ std::optional<std::string_view> Node::PlainText() const {
   const xmlNode* element = Get();
   if (element->type != XML_ELEMENT_NODE) return std::nullopt;
   if (!element->children) return std::string_view();
-  if (const xmlChar* text = SingleText(element->children)) return View(text);
-  return std::nullopt;
+  const xmlChar* text = SingleText(element->children);
+  if (!text) return std::nullopt;
+  // Figures and ids are a few bytes: measured here, a long text by the library.
+  size_t length = 0;
+  while (length < 16 && text[length] != '\0') ++length;
+  if (length == 16) length += std::strlen(reinterpret_cast<const char*>(text) + 16);
+  return std::string_view(reinterpret_cast<const char*>(text), length);
 }
 
 std::string Node::Text() const {
@@ -315,15 +334,30 @@ std::vector<Node> Node::Children(std::string_view name) const {
 
 bool Node::IsNamed(std::string_view name) const { return IsElementNamed(Get(), name); }
 
-int Node::NameIndex(std::span<const std::string_view> names) const {
-  const xmlNode* element = Get();
+int Node::NameIndex(std::span<const std::string_view> names) const { return NameIndexIn(Get(), names); }
+
+inline int NameTable::IndexOf(const xmlNode* element) const {
   if (element->type != XML_ELEMENT_NODE) return -1;
-  const bool plain = !element->ns || !element->ns->prefix;
-  const std::string qualified = plain ? std::string() : QualifiedName(element);
-  for (size_t i = 0; i < names.size(); ++i)
-    if (!names[i].empty() && (plain ? SameName(element->name, names[i]) : qualified == names[i]))
-      return static_cast<int>(i);
+  if (element->ns && element->ns->prefix) return NameIndexIn(element, names_);
+  if (!element->name) return -1;
+  for (uint64_t candidates = starting_with_[element->name[0]]; candidates; candidates &= candidates - 1) {
+    const int i = std::countr_zero(candidates);
+    if (SameName(element->name, names_[static_cast<size_t>(i)])) return i;
+  }
   return -1;
+}
+
+int Node::NameIndex(const NameTable& table) const { return table.IndexOf(Get()); }
+
+void Node::VisitChildren(const NameTable& table, void* target, void (*visit)(void*, int, Node)) const {
+  for (xmlNode* child = Get()->children; child; child = child->next)
+    if (child->type == XML_ELEMENT_NODE) visit(target, table.IndexOf(child), Node(child));
+}
+
+NameTable::NameTable(std::span<const std::string_view> names) : names_(names) {
+  if (names.size() > 64) throw Error(ErrorKind::Other, "a name table holds at most 64 names");
+  for (size_t i = 0; i < names.size(); ++i)
+    if (!names[i].empty()) starting_with_[static_cast<unsigned char>(names[i][0])] |= uint64_t{1} << i;
 }
 
 Node Node::NextElementSibling() const {
@@ -346,11 +380,13 @@ std::vector<Node> Node::Children() const {
 }
 
 std::vector<Node> Node::Descendants(std::string_view name) const {
-  std::vector<xmlNode*> found;
-  CollectDescendants(Get(), name, found);
   std::vector<Node> nodes;
-  for (xmlNode* node : found) nodes.push_back(Node(node));
+  ForEachNamedBelow(Get(), name, [&](xmlNode* found) { nodes.push_back(Node(found)); });
   return nodes;
+}
+
+void Node::VisitDescendants(std::string_view name, void* target, void (*visit)(void*, Node)) const {
+  ForEachNamedBelow(Get(), name, [&](xmlNode* found) { visit(target, Node(found)); });
 }
 
 Node Node::Parent() const {

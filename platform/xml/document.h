@@ -1,12 +1,14 @@
 // XML documents for the engine: the only place that talks to libxml2.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 struct _xmlNode;
@@ -15,6 +17,7 @@ struct _xmlDoc;
 namespace kelvane::xml {
 
 class Document;
+class NameTable;
 
 // Throw Error(Other) unless `name` can name an element or attribute, and unless `text` is
 // UTF-8 that an XML file can hold; for checking a whole change before making any of it.
@@ -39,6 +42,9 @@ class Node {
   bool IsNamed(std::string_view name) const;
   // The index of the element's name in `names`, -1 when it is none of them.
   int NameIndex(std::span<const std::string_view> names) const;
+  // The same over the table's names, comparing the element's name only with those that begin
+  // with its first letter.
+  int NameIndex(const NameTable& table) const;
   // All text below the element, in document order.
   std::string Text() const;
   // The text without a copy while the element holds one plain text or nothing (as the engine
@@ -62,6 +68,24 @@ class Node {
   Node FirstChild(std::string_view name) const;
   std::vector<Node> Children(std::string_view name) const;
   std::vector<Node> Descendants(std::string_view name) const;
+  // Calls visit(Node) on the elements Descendants lists, in the same order, keeping no list and
+  // walking the tree once: an element is visited before those below it. visit must not change
+  // the tree.
+  template <typename Visit>
+  void ForEachDescendant(std::string_view name, Visit&& visit) const {
+    using Target = std::remove_reference_t<Visit>;
+    VisitDescendants(name, const_cast<void*>(static_cast<const void*>(&visit)),
+                     [](void* target, Node found) { (*static_cast<Target*>(target))(found); });
+  }
+  // Calls visit(index, child) on every element child in order, index being that of its name in
+  // the table (-1 for none): NameIndex over the children in one call. visit must not change
+  // the tree.
+  template <typename Visit>
+  void ForEachChild(const NameTable& table, Visit&& visit) const {
+    using Target = std::remove_reference_t<Visit>;
+    VisitChildren(table, const_cast<void*>(static_cast<const void*>(&visit)),
+                  [](void* target, int index, Node child) { (*static_cast<Target*>(target))(index, child); });
+  }
   // Every element child, whatever its name.
   Node FirstElementChild() const;
   std::vector<Node> Children() const;
@@ -87,8 +111,25 @@ class Node {
   friend class Document;
   explicit Node(_xmlNode* node) : node_(node) {}
   _xmlNode* Get() const;
+  void VisitDescendants(std::string_view name, void* target, void (*visit)(void*, Node)) const;
+  void VisitChildren(const NameTable& table, void* target, void (*visit)(void*, int, Node)) const;
 
   _xmlNode* node_ = nullptr;
+};
+
+// Up to 64 element names grouped by their first byte, for walks that tell many children apart
+// by name. The names must outlive the table.
+class NameTable {
+ public:
+  explicit NameTable(std::span<const std::string_view> names);
+
+ private:
+  friend class Node;
+  int IndexOf(const _xmlNode* element) const;
+
+  std::span<const std::string_view> names_;
+  // Bit i of the entry of a byte is set when names_[i] begins with it.
+  std::array<uint64_t, 256> starting_with_{};
 };
 
 // Owns one parsed or created document; empty (no root) by default.

@@ -222,6 +222,34 @@ TEST_F(StatisticsTest, TeamSlotsFollowTheTeamList) {
   EXPECT_EQ(engine_->StatsTeam(0, 3), "");
 }
 
+// What the teams and players files say is read as they are at each count, after changes made
+// in memory or by loading them again.
+TEST_F(StatisticsTest, CountingAgainReadsTheTeamsAndPlayersAsTheyAreNow) {
+  Load(Game("A1", Team("QAT", "<p>1</p><f>2</f>" + Goal("QAT10", "3") + Goal("QAT99", "4"))));
+  auto info = [&](int16_t row, const std::string& id) {
+    return engine_->PlayerTotalsInfo(row, engine_->PlayerTotalsIndex(id));
+  };
+  EXPECT_EQ(info(1, "QAT99"), "");
+  engine_->SetPlayers("QAT10", "playername", Variant(std::string("Ten")));
+  ASSERT_TRUE(engine_->AddPlayer("QAT", 99, "Ninety-nine"));
+  engine_->LoadStats();
+  EXPECT_EQ(info(1, "QAT10"), "Ten");
+  EXPECT_EQ(info(1, "QAT99"), "Ninety-nine");
+  EXPECT_EQ(info(2, "QAT99"), "99");
+
+  app_.Write("Data/teams.xml",
+             "<?xml version=\"1.0\"?>\n<!DOCTYPE teams [<!ATTLIST team teamid ID #REQUIRED>]>\n<teams>"
+             "<team teamid=\"ECU\"><name>Ecuador</name><group>A</group></team>"
+             "<team teamid=\"QAT\"><name>Katar</name><group>Z</group></team></teams>\n");
+  ASSERT_TRUE(engine_->LoadAll().ToBool());
+  engine_->LoadStats();
+  EXPECT_EQ(engine_->StatsTeam(1, 2), "Katar");
+  EXPECT_EQ(engine_->StatsTeam(0, 3), "");
+  EXPECT_EQ(Total(0, 2, kF), 2);
+  EXPECT_EQ(info(4, "QAT10"), "Katar");
+  EXPECT_EQ(info(5, "QAT10"), "Z");
+}
+
 TEST_F(StatisticsTest, EveryCallStartsFromZero) {
   Load(Game("A1", Team("QAT", "<p>1</p><f>9</f>" + Goal("QAT10", "100"))));
   engine_->RemoveResult("A1");

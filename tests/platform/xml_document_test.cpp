@@ -158,6 +158,20 @@ TEST(XmlRead, NavigatesElementsOnly) {
   EXPECT_EQ(as[0].Attribute("m"), "");
 }
 
+// The walk without a list meets the elements as Descendants lists them: each before those below
+// it, under elements of any name.
+TEST(XmlRead, EachDescendantInDocumentOrder) {
+  Document doc = Parsed("<r><a n='1'><a n='2'><b><a n='3'/></b></a></a>x<b><a n='4'/></b><a n='5'/></r>");
+  std::vector<std::string> visited, listed;
+  doc.Root().ForEachDescendant("a", [&](Node a) { visited.push_back(a.Attribute("n")); });
+  for (const Node& a : doc.Root().Descendants("a")) listed.push_back(a.Attribute("n"));
+  EXPECT_EQ(visited, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(visited, listed);
+  int empty_name = 0;
+  doc.Root().ForEachDescendant("", [&](Node) { ++empty_name; });
+  EXPECT_EQ(empty_name, 0);
+}
+
 // Settings and fields are looked up by name: an empty name must not stand for "any element".
 TEST(XmlRead, AnEmptyNameFindsNothing) {
   Document doc = Parsed("<r><timedifference>1</timedifference><a><b/></a></r>");
@@ -185,6 +199,15 @@ TEST(XmlRead, NamesMatchWholeAndOnlyWhole) {
   std::vector<int> indexes;
   for (const Node& child : root.Children()) indexes.push_back(child.NameIndex(names));
   EXPECT_EQ(indexes, (std::vector<int>{2, 1, 0, -1}));
+  // A table finds the same, prefixed names and a name given twice (its first place) included.
+  const std::string_view table_names[] = {"tea", "", "team", "x:team", "teams", "team"};
+  const NameTable table(table_names);
+  indexes.clear();
+  for (const Node& child : root.Children()) indexes.push_back(child.NameIndex(table));
+  EXPECT_EQ(indexes, (std::vector<int>{2, 0, 4, 3}));
+  std::vector<std::pair<int, std::string>> visited;
+  root.ForEachChild(table, [&](int index, Node child) { visited.emplace_back(index, child.Attribute("n")); });
+  EXPECT_EQ(visited, (std::vector<std::pair<int, std::string>>{{2, "1"}, {0, "2"}, {4, "3"}, {3, "4"}}));
   EXPECT_TRUE(root.FirstElementChild().NextElementSibling().IsNamed("tea"));
   EXPECT_FALSE(root.Children().back().NextElementSibling());
 }
@@ -200,6 +223,11 @@ TEST(XmlRead, PlainTextOnlyForOneTextOrNone) {
   std::vector<std::string> texts;
   for (const Node& child : children) texts.push_back(child.Text());
   EXPECT_EQ(texts, (std::vector<std::string>{"12", "", "xy", "Team", "7"}));
+  // Short texts are measured in place, long ones by the library: both whole.
+  for (const size_t length : {1u, 15u, 16u, 17u, 40u}) {
+    const std::string text(length, 'n');
+    EXPECT_EQ(Parsed("<r>" + text + "</r>").Root().PlainText(), std::optional<std::string_view>(text)) << length;
+  }
 }
 
 TEST(XmlRead, PlainAttributeOnlyForOneTextOrNone) {
