@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/pool_files.h"
 #include "engine/pitchlog.h"
 #include "platform/money/money.h"
 #include "tools/tournament_replay.h"
@@ -40,6 +41,7 @@ class AppCopy {
   AppCopy(const AppCopy&) = delete;
   AppCopy& operator=(const AppCopy&) = delete;
 
+  std::string Path() const { return path_.string(); }
   std::unique_ptr<kelvane::Pitchlog> Engine() const {
     auto engine = std::make_unique<kelvane::Pitchlog>();
     engine->SetAppPath(path_.string());
@@ -277,13 +279,21 @@ void BM_AccountsPage(benchmark::State& state) {
 }
 BENCHMARK(BM_AccountsPage)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// What the Accounts window asks of the engine to fill its list again after a payment.
+// What the Accounts window asks of the engine to fill its list, over the pool of the windows
+// benchmark (every member guessing in each number sweep): again after a payment, or with every
+// total counted anew after a change of the sweeps, as after a start.
 void BM_AccountsWindowData(benchmark::State& state) {
-  const Pool pool(static_cast<int>(state.range(0)));
-  kelvane::Pitchlog* engine = pool.engine.get();
+  const AppCopy folder("-window-pool");
+  pool_bench::WritePool(folder.Path(), static_cast<int>(state.range(0)));
+  const auto engine = folder.Engine();
+  const bool counted = state.range(1) != 0;
+  const std::string bids = pool_bench::SweepName(pool_bench::kTeamSweeps + pool_bench::kPlayerSweeps + 2);
   int round = 0;
   for (auto _ : state) {
-    engine->SetMemberPaid("Member 1", kelvane::Variant(++round % 2 ? "1" : "2"));
+    if (counted)
+      engine->SetSweepBid(bids, kelvane::Variant(std::string("100")), ++round % 2 ? 1.5 : 2.5);
+    else
+      engine->SetMemberPaid(pool_bench::MemberName(1), kelvane::Variant(++round % 2 ? "1" : "2"));
     const kelvane::Array& list = engine->MembersTotals().AsArray();
     double owed = 0;
     for (int32_t i = 0; i <= list.UBound(2); ++i)
@@ -291,7 +301,10 @@ void BM_AccountsWindowData(benchmark::State& state) {
     benchmark::DoNotOptimize(owed);
   }
 }
-BENCHMARK(BM_AccountsWindowData)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccountsWindowData)
+    ->ArgsProduct({{2000, 10000}, {0, 1}})
+    ->ArgNames({"members", "counted"})
+    ->Unit(benchmark::kMillisecond);
 
 // Prints each figure as the console does, then each step that has a floor beside it, with the
 // ratio of their medians.

@@ -215,11 +215,47 @@ MemoryFloor MeasureFloor(const QString& pool_folder) {
   return floor;
 }
 
+// The program started afresh over the pool's files, Accounts opened once: what a user meets
+// after every start, with every total counted and every amount written. Prints the time in ms.
+int FirstOpenRun(const QString& pool_folder) {
+  const ProgramFolder folder;
+  for (const QString& file : {QStringLiteral("Data/members.xml"), QStringLiteral("Data/sweeps.xml"),
+                             QStringLiteral("Results/Results.xml")}) {
+    QFile::remove(folder.File(file));
+    QFile::copy(pool_folder + QLatin1Char('/') + file, folder.File(file));
+  }
+  app_testing::StartToMainWindow(folder);
+  std::printf("%f\n", Ms([] {
+                pitchlog::frmAccounts::Get().show();
+                QCoreApplication::processEvents();
+              }));
+  app_testing::ResetProgram();
+  return 0;
+}
+
+// The median of five first openings, each in a program of its own.
+double FirstOpenings(const QString& pool_folder) {
+  std::vector<double> times;
+  for (int round = 0; round < 5; ++round) {
+    QProcess run;
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-open"), pool_folder});
+    double ms = 0;
+    if (!run.waitForFinished(-1) || std::sscanf(run.readAllStandardOutput().constData(), "%lf", &ms) != 1) {
+      std::printf("  the first opening could not be measured\n");
+      return 0;
+    }
+    times.push_back(ms);
+  }
+  return Median(times);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bench::HeadlessApp app(argc, argv);
   if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("--floor")) return FloorRun(QString::fromLocal8Bit(argv[2]));
+  if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("--first-open"))
+    return FirstOpenRun(QString::fromLocal8Bit(argv[2]));
   constexpr int kMembers = 10000;
 
   const ProgramFolder folder;
@@ -245,10 +281,11 @@ int main(int argc, char** argv) {
       app_testing::ProcessDeletions();
     }
   }
-  Row("Accounts opened", Median(accounts), PlainList(pitchlog::frmAccounts::Get().lvwMembers), "aim under 100 ms, ratio 1.5");
+  const double plain_accounts = PlainList(pitchlog::frmAccounts::Get().lvwMembers);
+  Row("Accounts opened", Median(accounts), plain_accounts, "aim under 100 ms, ratio 1.5");
   // The first opening counts every total and writes every amount; a payment has every total
   // looked at again and the list filled anew, as the member's details do on OK.
-  std::printf("  %-38s %8.1f ms  aim under 100 ms\n", "Accounts opened first", accounts.front());
+  Row("Accounts opened first", FirstOpenings(folder.Path()), plain_accounts, "aim under 100 ms, ratio 1.5");
   std::vector<double> payments;
   for (int round = 0; round < 5; ++round) {
     pitchlog::gobjKelvane->SetMemberPaid(pool_bench::MemberName(round), kelvane::Variant(round % 2 ? "12.5" : "25"));
@@ -257,7 +294,7 @@ int main(int argc, char** argv) {
       QCoreApplication::processEvents();
     }));
   }
-  std::printf("  %-38s %8.1f ms  aim under 100 ms\n", "Accounts after a payment", Median(payments));
+  Row("Accounts after a payment", Median(payments), plain_accounts, "aim under 100 ms, ratio 1.5");
   pitchlog::frmAccounts::Unload();
   app_testing::ProcessDeletions();
 

@@ -438,7 +438,6 @@ class Pitchlog : public IPitchlog, public Dispatch {
   member_costs::ChoicesByMember choices_by_member_;
   const std::vector<std::pair<xml::Node, xml::Node>>& ChoicesOf(const std::string& key);
   member_costs::KeptTotals kept_totals_;
-  Array CountTotals(const Array& names);
   // The members, sweeps and stats tables documents as the last key upgrade left them.
   std::array<uint64_t, 4> upgraded_revisions_{};
   xml::Node groups_;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -35,6 +37,8 @@ struct KeptTotals {
   uint64_t members_revision = 0;
   uint64_t sweeps_revision = 0;
   Variant totals;
+  std::vector<std::string> names;  // as MembersList gives them
+  std::vector<std::string> keys;   // of the names, in their order; "" for a blank name
 };
 
 // What a cost adds to a total: 0 for one that is no amount (money::StoredAmount).
@@ -57,7 +61,22 @@ class SweepCost {
 // The member's paid text as stored; Empty without a member or a payment.
 Variant Paid(const xml::Node& member);
 
-// Whether the totals (MembersTotals) list the names of MembersList, each in its place.
-bool SameNames(const Array& totals, const Array& names);
+// Each member of the file with the element of its name (null where it has none), in the places
+// MembersList gives them: a member whose name is missing or empty gives its place to the next.
+// `visit(place, member, name)`; the places count up from 0.
+template <typename Visit>
+void ListedMembers(const xml::Document& members, Visit visit) {
+  if (!members.HasRoot()) return;
+  int32_t place = 0;
+  bool blank = true;
+  for (xml::Node member = members.Root().FirstElementChild(); member; member = member.NextElementSibling()) {
+    if (!member.IsNamed("member")) continue;
+    if (!blank) ++place;
+    const xml::Node name = member.FirstChild("name");
+    visit(place, member, name);
+    const std::optional<std::string_view> plain = name ? name.PlainText() : std::string_view();
+    blank = plain ? plain->empty() : name.Text().empty();
+  }
+}
 
 }  // namespace kelvane::member_costs

@@ -1,7 +1,10 @@
 // What members' choices cost: one member's total, and every member's at once in one pass over
 // the choices of every sweep, so that the accounts of a large pool take no longer than its list
 // of choices. Both count by the rules of member_costs.h.
-#include <unordered_map>
+#include <algorithm>
+#include <deque>
+#include <string_view>
+#include <functional>
 
 #include "engine/data/id_encoding.h"
 #include "engine/pitchlog.h"
@@ -17,6 +20,78 @@ Variant ChildText(const xml::Node& element, const char* name) {
   if (!element) return Variant();
   const xml::Node field = element.FirstChild(name);
   return field ? Variant(field.Text()) : Variant();
+}
+
+// What the field holds as an amount (Amount), read without a copy where it is one plain text.
+double FieldAmount(const xml::Node& field) {
+  if (!field) return 0;
+  if (const std::optional<std::string_view> plain = field.PlainText()) return money::StoredAmount(*plain).value_or(0);
+  return money::StoredAmount(std::string_view(field.Text())).value_or(0);
+}
+
+// The place of each of the members' keys, the first where a name is listed twice, in a table
+// open-addressed by hash: a lookup for each of a large pool's choices reads one slot and one key.
+class KeyPlaces {
+ public:
+  explicit KeyPlaces(const std::vector<std::string>& keys) : keys_(keys) {
+    size_t size = 16;
+    while (size < 2 * keys.size()) size *= 2;
+    slots_.resize(size);
+    mask_ = size - 1;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (keys[i].empty()) continue;  // a blank name owes nothing
+      const size_t hash = std::hash<std::string_view>()(keys[i]);
+      Slot& slot = slots_[At(keys[i], hash)];
+      if (slot.place == kFree) slot = {hash, i};
+    }
+  }
+  // Nothing for a key that is no member's.
+  std::optional<size_t> operator[](std::string_view key) const {
+    const size_t place = slots_[At(key, std::hash<std::string_view>()(key))].place;
+    return place == kFree ? std::nullopt : std::optional<size_t>(place);
+  }
+
+ private:
+  static constexpr size_t kFree = static_cast<size_t>(-1);
+  struct Slot {
+    size_t hash = 0;
+    size_t place = kFree;
+  };
+  // The key's slot, or the free one where it would go.
+  size_t At(std::string_view key, size_t hash) const {
+    for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
+      const Slot& slot = slots_[at];
+      if (slot.place == kFree || (slot.hash == hash && keys_[slot.place] == key)) return at;
+    }
+  }
+
+  const std::vector<std::string>& keys_;
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
+};
+
+// The total of each of the members' keys, in one pass over the choices of every sweep, the keys
+// read in place.
+std::vector<double> KeyTotals(const xml::Document& sweeps, const std::vector<std::string>& keys) {
+  const KeyPlaces places(keys);
+  std::vector<double> sums(keys.size());
+  const auto add = [&](std::string_view key, double cost) {
+    if (const std::optional<size_t> place = places[key]) sums[*place] += cost;
+  };
+  for (const xml::Node& sweep : CountedSweeps(sweeps)) {
+    const SweepCost cost(sweep);
+    if (cost.Free()) continue;
+    for (xml::Node choice = sweep.FirstElementChild(); choice; choice = choice.NextElementSibling()) {
+      if (!choice.IsNamed("choice")) continue;
+      if (const std::optional<std::string_view> key = choice.PlainAttribute("memberid"))
+        add(*key, cost(choice));
+      else
+        add(choice.Attribute("memberid"), cost(choice));
+    }
+  }
+  std::vector<double> totals(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) totals[i] = keys[i].empty() ? 0.0 : sums[*places[keys[i]]];
+  return totals;
 }
 
 }  // namespace
@@ -44,16 +119,9 @@ SweepCost::SweepCost(const xml::Node& sweep) {
   if (type == "stake") stake_ = Amount(ChildText(sweep, "stake"));
 }
 
-double SweepCost::operator()(const xml::Node& choice) const { return bids_ ? Amount(ChildText(choice, "bid")) : stake_; }
+double SweepCost::operator()(const xml::Node& choice) const { return bids_ ? FieldAmount(choice.FirstChild("bid")) : stake_; }
 
 Variant Paid(const xml::Node& member) { return ChildText(member, "paid"); }
-
-bool SameNames(const Array& totals, const Array& names) {
-  if (totals.UBound(2) != names.UBound()) return false;
-  for (int32_t i = 0; i <= names.UBound(); ++i)
-    if (!(totals.at(0, i) == names.at(i))) return false;
-  return true;
-}
 
 }  // namespace member_costs
 
@@ -83,44 +151,53 @@ double Pitchlog::MemberTotal(const std::string& member) {
 // Columns: the member's name, the total and the paid text, in the order of MembersList.
 const Variant& Pitchlog::MembersTotals() {
   const uint64_t members_revision = members_->Revision(), sweeps_revision = sweeps_->Revision();
-  if (kept_totals_.totals.IsArray() && kept_totals_.members_revision == members_revision &&
-      kept_totals_.sweeps_revision == sweeps_revision)
-    return kept_totals_.totals;
-  const Variant names = MembersList();
-  const Array& list = names.AsArray();
+  member_costs::KeptTotals& kept = kept_totals_;
+  if (kept.totals.IsArray() && kept.members_revision == members_revision && kept.sweeps_revision == sweeps_revision)
+    return kept.totals;
+  // The names as MembersList gives them, viewed in place where they are plain texts.
+  std::vector<std::string_view> names(1);
+  std::vector<xml::Node> listed(1);
+  std::deque<std::string> gathered;
+  member_costs::ListedMembers(*members_, [&](int32_t place, const xml::Node& member, const xml::Node& name) {
+    if (static_cast<size_t>(place) == names.size()) {
+      names.emplace_back();
+      listed.emplace_back();
+    }
+    std::optional<std::string_view> text = name ? name.PlainText() : std::string_view();
+    if (!text) text = gathered.emplace_back(name.Text());
+    names[static_cast<size_t>(place)] = *text;
+    listed[static_cast<size_t>(place)] = member;
+  });
   // A total depends on the sweeps and the member's name alone: after a payment, with the sweeps
   // as they were and every member where it was, only what is paid is read again.
-  if (!kept_totals_.totals.IsArray() || kept_totals_.sweeps_revision != sweeps_revision ||
-      !member_costs::SameNames(kept_totals_.totals.AsArray(), list)) {
-    kept_totals_.totals = Variant(CountTotals(list));
-    kept_totals_.sweeps_revision = sweeps_revision;
+  const bool same_names = kept.totals.IsArray() && std::equal(names.begin(), names.end(), kept.names.begin(), kept.names.end());
+  if (!same_names) {
+    kept.names.assign(names.begin(), names.end());
+    kept.keys.clear();
+    for (const std::string_view name : names) kept.keys.push_back(name.empty() ? std::string() : EncodeXmlTag(name));
   }
-  Array& totals = kept_totals_.totals.AsArray();
-  for (int32_t i = 0; i <= list.UBound(); ++i) {
-    const std::string name = list.at(i).ToString();
-    totals.Set(2, i, name.empty() ? Variant() : member_costs::Paid(members_->ElementById(EncodeXmlTag(name))));
+  const auto last = static_cast<int32_t>(names.size()) - 1;
+  if (!same_names || kept.sweeps_revision != sweeps_revision) {
+    const std::vector<double> counted = member_costs::KeyTotals(*sweeps_, kept.keys);
+    Array totals(0, 2, 0, last);
+    for (int32_t i = 0; i <= last; ++i) {
+      totals.Set(0, i, kept.names[static_cast<size_t>(i)]);
+      totals.Set(1, i, counted[static_cast<size_t>(i)]);
+    }
+    kept.totals = Variant(std::move(totals));
+    kept.sweeps_revision = sweeps_revision;
   }
-  kept_totals_.members_revision = members_revision;
-  return kept_totals_.totals;
-}
-
-// The names and totals of MembersTotals, counted in one pass over the choices of every sweep.
-Array Pitchlog::CountTotals(const Array& names) {
-  std::unordered_map<std::string, double> by_key;
-  by_key.reserve(static_cast<size_t>(names.UBound() + 1));
-  for (const xml::Node& sweep : member_costs::CountedSweeps(*sweeps_)) {
-    const member_costs::SweepCost cost(sweep);
-    if (cost.Free()) continue;
-    for (const xml::Node& choice : sweep.Children("choice")) by_key[choice.Attribute("memberid")] += cost(choice);
+  Array& totals = kept.totals.AsArray();
+  // What is paid is the member's whose key the name makes: the member the name was read from
+  // in all but a hand-edited file.
+  for (int32_t i = 0; i <= last; ++i) {
+    const std::string& key = kept.keys[static_cast<size_t>(i)];
+    const xml::Node& read = listed[static_cast<size_t>(i)];
+    const xml::Node member = key.empty() ? xml::Node() : read && read.HoldsId(key) ? read : members_->ElementById(key);
+    totals.Set(2, i, key.empty() ? Variant() : member_costs::Paid(member));
   }
-  Array totals(0, 2, 0, names.UBound());
-  for (int32_t i = 0; i <= names.UBound(); ++i) {
-    const std::string name = names.at(i).ToString();
-    totals.Set(0, i, name);
-    const auto found = name.empty() ? by_key.end() : by_key.find(EncodeXmlTag(name));
-    totals.Set(1, i, found == by_key.end() ? 0.0 : found->second);
-  }
-  return totals;
+  kept.members_revision = members_revision;
+  return kept.totals;
 }
 
 }  // namespace kelvane

@@ -82,10 +82,13 @@ Variant Pitchlog::SweepOptionsList() { return NameList(*sweep_options_); }
 Variant Pitchlog::SweepsList() { return NameList(*sweeps_); }
 
 Variant Pitchlog::MembersList() {
-  Array list(0, 0);
-  if (members_->HasRoot())
-    for (const xml::Node& member : members_->Root().Children("member"))
-      list.Set(NextColumn(list), ChildText(member, "name"));
+  std::vector<Variant> names(1);
+  member_costs::ListedMembers(*members_, [&](int32_t place, const xml::Node&, const xml::Node& name) {
+    if (static_cast<size_t>(place) == names.size()) names.emplace_back();
+    names[static_cast<size_t>(place)] = name ? Variant(name.Text()) : Variant();
+  });
+  Array list(0, static_cast<int32_t>(names.size()) - 1);
+  for (size_t i = 0; i < names.size(); ++i) list.Set(static_cast<int32_t>(i), std::move(names[i]));
   return list;
 }
 

@@ -6,11 +6,14 @@
 #include <locale.h>
 #include <monetary.h>
 
+#include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/component/error.h"
@@ -124,12 +127,10 @@ inline Figures UserFigures() {
   return f;
 }
 
-// A stored amount (a stake, a bid, a payment) as every window and page reads it: the plain form
-// the program writes ("12.50"), or the form with one decimal comma that a file written where
-// numbers take a comma holds ("2,5", "12,50"); neither form groups thousands. Nothing for a
-// missing amount, for any other text ("1.234,5", "lots") and for one too large to read: such an
-// amount counts as none, so that no page or window fails on it.
-inline std::optional<double> StoredAmount(const Variant& stored) {
+namespace detail {
+
+// StoredAmount's rule, read through a Variant as the interface reads numbers.
+inline std::optional<double> ReadAmount(const Variant& stored) {
   Variant plain = stored;
   if (stored.IsString()) {
     std::string text = stored.ToString();
@@ -148,6 +149,34 @@ inline std::optional<double> StoredAmount(const Variant& stored) {
     // too large to read
   }
   return std::nullopt;
+}
+
+}  // namespace detail
+
+// A stored amount (a stake, a bid, a payment) as every window and page reads it: the plain form
+// the program writes ("12.50"), or the form with one decimal comma that a file written where
+// numbers take a comma holds ("2,5", "12,50"); neither form groups thousands. Nothing for a
+// missing amount, for any other text ("1.234,5", "lots") and for one too large to read: such an
+// amount counts as none, so that no page or window fails on it. The plain forms are read without
+// a copy.
+inline std::optional<double> StoredAmount(std::string_view text) {
+  const size_t mark = text.find_first_of(".,");
+  const auto digits = [](std::string_view part) {
+    return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const bool plain = text.size() > (mark == std::string_view::npos ? 0 : 1) && digits(text.substr(0, mark)) &&
+                     (mark == std::string_view::npos || digits(text.substr(mark + 1)));
+  if (!plain) return detail::ReadAmount(Variant(std::string(text)));
+  std::string figures(text);
+  if (mark != std::string_view::npos) figures[mark] = '.';
+  double amount = 0;
+  const auto [end, error] = std::from_chars(figures.data(), figures.data() + figures.size(), amount);
+  if (error != std::errc() || end != figures.data() + figures.size() || !std::isfinite(amount)) return std::nullopt;
+  return amount;
+}
+
+inline std::optional<double> StoredAmount(const Variant& stored) {
+  return stored.IsString() ? StoredAmount(std::string_view(stored.ToString())) : detail::ReadAmount(stored);
 }
 
 // What is still owed: the total less what was paid, to the cent. Sums of amounts such as 0.70

@@ -290,6 +290,24 @@ std::string Node::Attribute(std::string_view name) const {
   return TakeString(xmlNodeGetContent(reinterpret_cast<xmlNode*>(attr)));
 }
 
+std::optional<std::string_view> Node::PlainAttribute(std::string_view name) const {
+  const xmlAttr* attr = FindAttribute(Get(), name);
+  if (!attr || !attr->children) return std::string_view();
+  if (const xmlChar* text = SingleText(attr->children)) return View(text);
+  return std::nullopt;
+}
+
+// An attribute is marked as an ID only while the id table holds it (UpdateId, and the parser
+// for the first holder of a value).
+bool Node::HoldsId(std::string_view id) const {
+  for (const xmlAttr* attr = Get()->properties; attr; attr = attr->next)
+    if (attr->atype == XML_ATTRIBUTE_ID) {
+      const xmlChar* text = SingleText(attr->children);
+      return text && View(text) == id;
+    }
+  return false;
+}
+
 void Node::SetAttribute(std::string_view name, std::string_view value) {
   xmlNode* element = Get();
   const std::string checked_name = CheckedName(name);

@@ -57,6 +57,11 @@ class Node {
   bool HasAttribute(std::string_view name) const;
   // "" when absent.
   std::string Attribute(std::string_view name) const;
+  // The same without a copy while the value is one plain text (as the engine writes keys); ""
+  // when absent; nullopt otherwise, where Attribute() gathers it. Valid until the element changes.
+  std::optional<std::string_view> PlainAttribute(std::string_view name) const;
+  // Whether the document's ElementById(id) finds this element, told from the element alone.
+  bool HoldsId(std::string_view id) const;
   void SetAttribute(std::string_view name, std::string_view value);
 
   // Element children of exactly that name; an empty name finds none.

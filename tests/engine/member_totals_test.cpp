@@ -68,6 +68,14 @@ std::vector<TotalsCase> Cases() {
       {"a member without choices renamed as one who left, the sweeps unchanged",
        Sweep("Pot", "Winner", "stake", Choice("ARG", "Ann") + Choice("FRA", "Gone"), "2"), members,
        [](Pitchlog& engine) { engine.MemberRename("Cy", "Gone"); }},
+      {"members without a name or with an empty one, a name twice, a name under another key and a key written with a reference",
+       Sweep("Pot", "Winner", "stake",
+             Choice("ARG", "Ann") + Choice("FRA", "Zoe") + "<choice value=\"BRA\" memberid=\"Z&#111;e\"/>", "2") +
+           Sweep("Auction", "Winner", "bid", Choice("ENG", "Ann", "1,5") + Choice("NED", "Ann", " 2 ")),
+       "<member memberid=\"Nobody\"><paid>9</paid></member>" + Member("Ann", "1") + Member("", "4") +
+           Member("Zoe") + Member("Ann", "7") + "<member memberid=\"stray\"><name>Cy</name><paid>5</paid></member>" +
+           "<member memberid=\"Last\"/>",
+       nullptr},
       {"a member removed, the sweeps unchanged", Sweep("Pot", "Winner", "stake", Choice("ARG", "Ann") + Choice("FRA", "Cy"), "2"),
        members, [](Pitchlog& engine) { engine.MemberRemove("Ann"); }},
   };

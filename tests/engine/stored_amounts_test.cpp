@@ -23,11 +23,18 @@ struct Form {
 const Form kForms[] = {
     {"2.5", 2.5},    {"2,5", 2.5},       {"12,50", 12.5}, {" 0,75 ", 0.75}, {"1234,5", 1234.5}, {"1.234,5", {}},
     {"1,234.50", {}}, {"2,5,0", {}},     {"lots", {}},    {"2,5 EUR", {}},  {"1e999", {}},      {",", {}},
+    {".5", 0.5},      {"5.", 5},         {"5,", 5},       {"", {}},         {"-3", -3},         {"1e3", 1000},
+    {"0012.50", 12.5}, {"1,2.5", {}},
 };
 
 TEST(StoredAmount, ReadsThePlainFormAndOneDecimalComma) {
-  for (const Form& form : kForms)
+  const std::string huge = "1" + std::string(400, '0');
+  for (const Form& form : kForms) {
     EXPECT_EQ(kelvane::money::StoredAmount(Variant(form.stored)), form.amount) << form.stored;
+    EXPECT_EQ(kelvane::money::StoredAmount(std::string_view(form.stored)), form.amount) << form.stored;
+  }
+  EXPECT_EQ(kelvane::money::StoredAmount(std::string_view(huge)), std::nullopt);
+  EXPECT_EQ(kelvane::money::StoredAmount(Variant(huge)), std::nullopt);
   EXPECT_EQ(kelvane::money::StoredAmount(Variant()), std::nullopt);
   EXPECT_EQ(kelvane::money::StoredAmount(Variant(7.5)), 7.5);
 }

@@ -230,6 +230,17 @@ TEST(XmlRead, PlainTextOnlyForOneTextOrNone) {
   }
 }
 
+TEST(XmlRead, PlainAttributeOnlyForOneTextOrNone) {
+  Document doc = Parsed(R"(<!DOCTYPE r [<!ENTITY t "Team">]><r a="12" b="" c="&t;" d="x &#233;"/>)");
+  const Node root = doc.Root();
+  EXPECT_EQ(root.PlainAttribute("a"), std::optional<std::string_view>("12"));
+  EXPECT_EQ(root.PlainAttribute("b"), std::optional<std::string_view>(""));
+  EXPECT_EQ(root.PlainAttribute("none"), std::optional<std::string_view>(""));
+  EXPECT_EQ(root.PlainAttribute("d"), std::optional<std::string_view>("x \xC3\xA9"));
+  EXPECT_FALSE(root.PlainAttribute("c"));
+  EXPECT_EQ(root.Attribute("c"), "Team");
+}
+
 TEST(XmlRead, ReferencesAreResolvedInTextAndAttributes) {
   Document doc = Parsed(R"(<!DOCTYPE r [<!ENTITY t "Team">]><r a="x &amp; &t; &#233;">&t; &lt;A&gt;</r>)");
   EXPECT_EQ(doc.Root().Text(), "Team <A>");
@@ -390,6 +401,32 @@ TEST(XmlIds, DuplicateIdKeepsTheFirstHolder) {
   EXPECT_EQ(doc.ElementById("A1"), original);
   second.Remove();
   EXPECT_EQ(doc.ElementById("A1"), original);
+}
+
+// Through parsing, changes, removals and copies, an element holds an id exactly when
+// ElementById finds it by that id.
+TEST(XmlIds, AnElementHoldsTheIdsThatFindIt) {
+  Document doc = Parsed(R"(<!DOCTYPE r [<!ATTLIST g id ID #REQUIRED><!ENTITY e "E1">]>
+    <r><g id="A"/><g id="A"/><g id="B"/><g id="&e;"/><h id="A"/></r>)");
+  const auto check = [&](const char* step) {
+    for (const Node& element : doc.Root().Children()) {
+      const std::string id = element.Attribute("id");
+      EXPECT_EQ(element.HoldsId(id), doc.ElementById(id) == element) << step << " " << element.Name() << " " << id;
+      EXPECT_FALSE(element.HoldsId(id + "x")) << step;
+    }
+  };
+  check("parsed");
+  std::vector<Node> g = doc.Root().Children("g");
+  g[1].SetAttribute("id", "C");
+  check("a second holder renamed");
+  g[2].SetAttribute("id", "A");
+  check("a duplicate made");
+  g[0].Remove();
+  check("the first holder removed");
+  doc.Root().AppendCopy(doc.ElementById("C"));
+  check("an element copied");
+  doc.Root().AppendChild("g").SetAttribute("id", "A");
+  check("an element added");
 }
 
 TEST(XmlIds, CopiesFromAnotherDocumentAreRegistered) {
