@@ -208,6 +208,8 @@ void ChoiceEntry::cmdOK_Click() {
   engine.SetSweepMember(Sweep, Choice, ToStd(member));
   if (bids && !bid_kept) engine.SetSweepBid(Sweep, Choice, sweeps::MoneyValue(bid));
   ReloadList();
+  // A choice added from "[New]" has a row of its own now: the user goes on from there.
+  sweeps::FindRowAgain(List(), ToQ(Choice.ToString()));
   sweeps.cmdApply->setEnabled(true);
   sweeps.cmdEdit->setEnabled(false);
   UnloadDialog();

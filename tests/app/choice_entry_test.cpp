@@ -555,7 +555,7 @@ class ChoiceEntryTest : public QObject {
     }));
     QCOMPARE(Held("Guess", "155"), QStringLiteral("bob"));
     QVERIFY(w.cmdApply->isEnabled());
-    QCOMPARE(w.NumberList->currentItem(), Row(w.NumberList, "[New]"));
+    QCOMPARE(w.NumberList->currentItem(), Row(w.NumberList, "155"));
 
     QVERIFY(OnDialog<frmNumberListEntry>(w.NumberList, "160", [&](frmNumberListEntry& d) {
       QVERIFY(d.txtChoice->isHidden());
