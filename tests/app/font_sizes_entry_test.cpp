@@ -55,13 +55,7 @@ class FontSizesEntryTest : public QObject {
     app_testing::ResetProgram();
   }
 
-  void everyTextWhole_data() {
-    QTest::addColumn<qreal>("points");
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("12 points") << 12.0 << QString();
-    QTest::newRow("15 points") << 15.0 << QString();
-    QTest::newRow("12 points, German") << 12.0 << QStringLiteral("de_DE");
-  }
+  void everyTextWhole_data() { app_testing::FontSizeRows(12); }
   void everyTextWhole() {
     QFETCH(qreal, points);
     QFETCH(QString, locale);

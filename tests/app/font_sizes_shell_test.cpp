@@ -150,14 +150,6 @@ QStringList CutInEveryWindow() {
   return cut;
 }
 
-void FontSizes() {
-  QTest::addColumn<qreal>("points");
-  QTest::addColumn<QString>("locale");
-  QTest::newRow("12 points") << 12.0 << QString();
-  QTest::newRow("15 points") << 15.0 << QString();
-  QTest::newRow("15 points, German") << 15.0 << QStringLiteral("de_DE");
-}
-
 }  // namespace
 
 class FontSizesShellTest : public QObject {
@@ -167,7 +159,7 @@ class FontSizesShellTest : public QObject {
   void initTestCase() { app_testing::UseTemporaryRegistry(); }
   void cleanup() { app_testing::ResetProgram(); }
 
-  void everyWindowWhole_data() { FontSizes(); }
+  void everyWindowWhole_data() { app_testing::FontSizeRows(); }
   void everyWindowWhole() {
     QFETCH(qreal, points);
     QFETCH(QString, locale);
@@ -190,7 +182,7 @@ class FontSizesShellTest : public QObject {
   // The descriptions read whole whatever the font: the dialog opens wide enough where the screen
   // has the room, grows them as it is widened, and scrolls sideways rather than cut them when it
   // is narrowed.
-  void customiseShowsItsDescriptionsWhole_data() { FontSizes(); }
+  void customiseShowsItsDescriptionsWhole_data() { app_testing::FontSizeRows(); }
   void customiseShowsItsDescriptionsWhole() {
     QFETCH(qreal, points);
     const AppFontSize size(points);
@@ -220,7 +212,7 @@ class FontSizesShellTest : public QObject {
 
   // Cameroon's squad has the longest names: the editor, standing at the screen's right edge,
   // widens to show them without scrolling and stays on the screen.
-  void playersEditorShowsTheSquadWhole_data() { FontSizes(); }
+  void playersEditorShowsTheSquadWhole_data() { app_testing::FontSizeRows(); }
   void playersEditorShowsTheSquadWhole() {
     QFETCH(qreal, points);
     const AppFontSize size(points);

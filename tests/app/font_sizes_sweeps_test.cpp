@@ -145,17 +145,6 @@ void VerifyWhole(const QStringList& faults) {
 class FontSizesSweepsTest : public QObject {
   Q_OBJECT
 
- public:
-  // The font sizes of a desktop set for larger text, and one under German, whose money and
-  // numbers are written otherwise.
-  static void Sizes() {
-    QTest::addColumn<qreal>("points");
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("12 points") << 12.0 << QString();
-    QTest::newRow("15 points") << 15.0 << QString();
-    QTest::newRow("15 points, German") << 15.0 << QStringLiteral("de_DE");
-  }
-
  private slots:
   void initTestCase() { app_testing::UseTemporaryRegistry(); }
   void cleanup() {
@@ -165,7 +154,7 @@ class FontSizesSweepsTest : public QObject {
     app_testing::ResetProgram();
   }
 
-  void sweepsWindowAndChoiceDialogs_data() { Sizes(); }
+  void sweepsWindowAndChoiceDialogs_data() { app_testing::FontSizeRows(); }
   void sweepsWindowAndChoiceDialogs() {
     const RowSetting row;
     QVERIFY2(row.ok(), "run scripts/install-deps");
@@ -194,7 +183,7 @@ class FontSizesSweepsTest : public QObject {
     VerifyWhole(faults);
   }
 
-  void newAndRenamedSweep_data() { Sizes(); }
+  void newAndRenamedSweep_data() { app_testing::FontSizeRows(); }
   void newAndRenamedSweep() {
     const RowSetting row;
     QVERIFY2(row.ok(), "run scripts/install-deps");
@@ -212,7 +201,7 @@ class FontSizesSweepsTest : public QObject {
     VerifyWhole(faults);
   }
 
-  void membersAndAccounts_data() { Sizes(); }
+  void membersAndAccounts_data() { app_testing::FontSizeRows(); }
   void membersAndAccounts() {
     const RowSetting row;
     QVERIFY2(row.ok(), "run scripts/install-deps");

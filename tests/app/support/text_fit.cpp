@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTest>
 #include <QToolBar>
 
 namespace app_testing {
@@ -139,5 +140,14 @@ AppFontSize::AppFontSize(qreal points) : old_(QApplication::font()) {
 }
 
 AppFontSize::~AppFontSize() { QApplication::setFont(old_); }
+
+void FontSizeRows(qreal german_points) {
+  QTest::addColumn<qreal>("points");
+  QTest::addColumn<QString>("locale");
+  QTest::newRow("12 points") << 12.0 << QString();
+  QTest::newRow("15 points") << 15.0 << QString();
+  QTest::newRow(qPrintable(QStringLiteral("%1 points, German").arg(german_points))) << german_points
+                                                                                  << QStringLiteral("de_DE");
+}
 
 }  // namespace app_testing

@@ -14,6 +14,11 @@ namespace app_testing {
 // Hidden controls and the insides of scroll areas are skipped.
 QStringList CutControls(const QWidget& window);
 
+// The data rows of a test over font sizes, columns "points" and "locale": the default size, the
+// larger size of a desktop set for larger text, and German at `german_points`, whose money,
+// numbers and captions are written otherwise.
+void FontSizeRows(qreal german_points = 15);
+
 // Sets the application font to `points` for its lifetime, then puts the old one back.
 class AppFontSize {
  public:
