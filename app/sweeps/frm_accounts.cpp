@@ -31,7 +31,6 @@
 #include "app/sweeps/money.h"
 #include "app/sweeps/printer.h"
 #include "app/sweeps/sweeps_kit.h"
-#include "platform/money/currency_writer.h"
 #include "platform/money/money.h"
 
 namespace pitchlog {
@@ -100,14 +99,13 @@ class ShownAmounts {
     if (form != form_) rows_.clear();
     form_ = std::move(form);
     rows_.resize(static_cast<size_t>(totals.UBound(2) + 1));
-    // A pool's amounts repeat (stakes, round bids): each is written out once, and those of one
-    // shape from one written by the C library. Keyed by the bits, so that -0 keeps a text of its own.
+    // A pool's amounts repeat (stakes, round bids): each is written out once.
+    // Keyed by the bits, so that -0 keeps a text of its own.
     QHash<quint64, QString> written;
-    kelvane::money::CurrencyWriter write;
     const auto currency = [&](double amount) {
       const quint64 bits = std::bit_cast<quint64>(amount);
       const auto found = written.constFind(bits);
-      return found != written.cend() ? *found : *written.insert(bits, QString::fromStdString(write(amount)));
+      return found != written.cend() ? *found : *written.insert(bits, sweeps::Currency(amount));
     };
     for (int32_t i = 0; i <= totals.UBound(2); ++i) {
       Row& row = rows_[static_cast<size_t>(i)];
