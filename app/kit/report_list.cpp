@@ -251,4 +251,13 @@ void ColourRow(QTreeWidgetItem* row, const QColor& colour) {
   for (int c = 0; c < row->columnCount(); ++c) row->setForeground(c, brush);
 }
 
+void MakeCurrentRow(QTreeWidget* list, int column, const QString& text) {
+  for (int i = 0; i < list->topLevelItemCount(); ++i)
+    if (QTreeWidgetItem* row = list->topLevelItem(i); row->text(column) == text) {
+      list->setCurrentItem(row);
+      list->scrollToItem(row);
+      return;
+    }
+}
+
 }  // namespace pitchlog

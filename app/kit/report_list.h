@@ -83,4 +83,8 @@ class RowsHighList : public QTreeWidget {
 // The fore colour of the row and of every one of its cells.
 void ColourRow(QTreeWidgetItem* row, const QColor& colour);
 
+// Makes the first row whose cell of `column` reads `text` the current one and brings it into
+// sight; nothing when no row does.
+void MakeCurrentRow(QTreeWidget* list, int column, const QString& text);
+
 }  // namespace pitchlog

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "app/kit/program.h"
+#include "app/kit/report_list.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/group_team_menus.h"
 #include "app/shell/groups_view.h"
@@ -25,15 +26,6 @@ namespace pitchlog {
 namespace {
 
 constexpr int kKnockoutTab = 2;
-
-void MakeCurrentRow(QTreeWidget* list, int column, const QString& game_id) {
-  for (int i = 0; i < list->topLevelItemCount(); ++i)
-    if (QTreeWidgetItem* row = list->topLevelItem(i); row->text(column) == game_id) {
-      list->setCurrentItem(row);
-      list->scrollToItem(row);
-      return;
-    }
-}
 
 QTreeWidgetItem* SelectedRow(const QTreeWidget* list) {
   const QList<QTreeWidgetItem*> rows = list->selectedItems();

@@ -159,14 +159,7 @@ QString ClearRankedList(QTreeWidget* list) {
 }
 
 void FindRowAgain(QTreeWidget* list, const QString& key) {
-  if (key.isEmpty()) return;
-  for (int i = 0; i < list->topLevelItemCount(); ++i) {
-    QTreeWidgetItem* row = list->topLevelItem(i);
-    if (row->text(0) != key) continue;
-    list->setCurrentItem(row);
-    list->scrollToItem(row);
-    return;
-  }
+  if (!key.isEmpty()) MakeCurrentRow(list, 0, key);
 }
 
 int InsertSorted(QComboBox* combo, const QString& text) {
