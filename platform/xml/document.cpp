@@ -35,6 +35,15 @@ struct FreeParserContext {
 struct FreeBuffer {
   void operator()(xmlBuffer* buffer) const { xmlBufferFree(buffer); }
 };
+using Buffer = std::unique_ptr<xmlBuffer, FreeBuffer>;
+
+// libxml2 grows a new buffer by the bytes asked for and no more, so writing a large document
+// copies it once per chunk; doubling keeps a 20 MB save linear.
+Buffer GrowingBuffer() {
+  Buffer buffer(xmlBufferCreate());
+  if (buffer) xmlBufferSetAllocationScheme(buffer.get(), XML_BUFFER_ALLOC_DOUBLEIT);
+  return buffer;
+}
 struct FreeNode {
   void operator()(xmlNode* node) const { xmlFreeNode(node); }
 };
@@ -433,7 +442,7 @@ Node Node::ReplaceWithCopy(Node from) {
 
 std::string Node::Xml() const {
   xmlNode* element = Get();
-  std::unique_ptr<xmlBuffer, FreeBuffer> buffer(xmlBufferCreate());
+  Buffer buffer = GrowingBuffer();
   if (!buffer || xmlNodeDump(buffer.get(), element->doc, element, 0, 0) < 0)
     throw Error(ErrorKind::Other, "cannot write <" + QualifiedName(element) + "> as text");
   return std::string(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())),
@@ -528,7 +537,7 @@ Node Document::ElementById(std::string_view id) const {
 void Document::Save(const std::string& path, bool xml_declaration) const {
   if (!HasRoot()) throw Error(ErrorKind::Other, "cannot save " + path + ": the document has no root element");
   ErrorCapture errors;
-  std::unique_ptr<xmlBuffer, FreeBuffer> buffer(xmlBufferCreate());
+  Buffer buffer = GrowingBuffer();
   int options = XML_SAVE_FORMAT;
   if (!xml_declaration) options |= XML_SAVE_NO_DECL;
   xmlSaveCtxt* writer = buffer ? xmlSaveToBuffer(buffer.get(), "UTF-8", options) : nullptr;
