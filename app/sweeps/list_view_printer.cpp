@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "app/kit/report_list.h"
+#include "app/kit/whole_letters.h"
 #include "app/sweeps/printer.h"
 
 namespace pitchlog {
@@ -91,8 +92,9 @@ void ListViewPrinter::LayOutForPage(const QTreeWidget& list, const Printer& prin
   row_top_ = std::round(letters * kRowLeading / 2);
 }
 
+// A letter at a time, as the reader sees letters: never half an emoji or a letter without its marks.
 QString ListViewPrinter::Shortened(const Printer& printer, QString text, double width) {
-  while (printer.TextWidth(text + kEllipsis) > width && !text.isEmpty()) text.chop(1);
+  while (printer.TextWidth(text + kEllipsis) > width && !text.isEmpty()) text = LeftWholeLetters(text, text.size() - 1);
   return text + kEllipsis;
 }
 
