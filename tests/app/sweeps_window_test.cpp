@@ -578,6 +578,61 @@ class SweepsWindowTest : public QObject {
     QCOMPARE(capture.Dialogs(), 4);
   }
 
+  // A sweep's name too long for a line of the page is printed whole in its heading, over as many
+  // lines as it takes; a later page's head gives the page number its room.
+  void aLongSweepNameIsPrintedWholeOnThePage() {
+    // Золотая бутса: лучший бомбардир всего чемпионата мира, ставки офиса (Golden Boot ...)
+    const QString name = QString::fromUtf8(
+        "\xD0\x97\xD0\xBE\xD0\xBB\xD0\xBE\xD1\x82\xD0\xB0\xD1\x8F \xD0\xB1\xD1\x83\xD1\x82\xD1\x81\xD0\xB0: "
+        "\xD0\xBB\xD1\x83\xD1\x87\xD1\x88\xD0\xB8\xD0\xB9 \xD0\xB1\xD0\xBE\xD0\xBC\xD0\xB1\xD0\xB0\xD1\x80"
+        "\xD0\xB4\xD0\xB8\xD1\x80 \xD0\xB2\xD1\x81\xD0\xB5\xD0\xB3\xD0\xBE \xD1\x87\xD0\xB5\xD0\xBC\xD0\xBF"
+        "\xD0\xB8\xD0\xBE\xD0\xBD\xD0\xB0\xD1\x82\xD0\xB0 \xD0\xBC\xD0\xB8\xD1\x80\xD0\xB0, \xD1\x81\xD1\x82"
+        "\xD0\xB0\xD0\xB2\xD0\xBA\xD0\xB8 \xD0\xBE\xD1\x84\xD0\xB8\xD1\x81\xD0\xB0 "
+        "(Golden Boot of the 2022 tournament, office bids)");
+    const QByteArray key = "_-437--43e--43b--43e--442--430--44f-_-431--443--442--441--430-:_-43b--443--447--448--438--439-_"
+                           "-431--43e--43c--431--430--440--434--438--440-_-432--441--435--433--43e-_-447--435--43c--43f-"
+                           "-438--43e--43d--430--442--430-_-43c--438--440--430-__-441--442--430--432--43a--438-_-43e--444-"
+                           "-438--441--430-__golden_boot_of_the_2022_tournament__office_bids_";
+    const QByteArray utf8 = name.toUtf8();
+    ProgramFolder folder;
+    app_testing::WriteMembers(folder, {{"Ann", "ann"}});
+    app_testing::WriteSweeps(folder, {{utf8.constData(), key.constData(), "top_scorer", "fun", nullptr, {{"ARG10", "ann"}}}});
+    frmMain& main = StartToMainWindow(folder);
+    main.OpenResultsSet("Tournament 2022");
+    frmSweeps& w = OpenSweeps(main);
+    Choose(w, utf8.constData());
+    QTemporaryDir dir;
+    const auto a4_printer = [&] {
+      auto printer = app_testing::PdfPrinter(dir.filePath(QStringLiteral("long-sweep.pdf")));
+      printer->setPageSize(QPageSize(QPageSize::A4));
+      return printer;
+    };
+    const std::unique_ptr<QPrinter> a4 = a4_printer();
+    printing_seam::AnswerPrinterDialog(a4_printer);
+    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+
+    const QString title = "Zintorra Orvessa Pitchlog 2006: " + name;
+    const double page_width = a4->pageLayout().paintRectPixels(a4->resolution()).width() * 1440.0 / a4->resolution();
+    const std::vector<PrintedItem>& drawn = printing_seam::LastPrintout();
+    QStringList heading;
+    int pages = 1;
+    for (const PrintedItem& item : drawn) {
+      pages = std::max(pages, item.page);
+      if (item.kind != PrintedItem::Kind::Text) continue;
+      QVERIFY2(item.x >= 0 && item.x + item.width <= page_width, qPrintable(item.text));
+      if (item.page == 1 && item.font_size == 16 && !item.text.trimmed().isEmpty()) heading << item.text.trimmed();
+      // Texts on one line stand apart: a later page's title clears its number.
+      for (const PrintedItem& other : drawn)
+        if (&other != &item && other.kind == PrintedItem::Kind::Text && other.page == item.page && other.y == item.y &&
+            other.x > item.x)
+          QVERIFY2(item.x + item.width < other.x, qPrintable(item.text + " / " + other.text));
+    }
+    QVERIFY(heading.size() > 1);
+    QCOMPARE(heading.join(QLatin1Char(' ')), title);
+    QVERIFY(pages > 1);
+    printing_seam::AnswerPrinterDialog(nullptr);
+  }
+
   // Beside a 60-character member name every team and player shows whole, on screen and on an A4
   // page measured in the printer's font, with the bid of 150.00; the name gives way on screen and
   // shows whole as its tooltip.
