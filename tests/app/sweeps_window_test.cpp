@@ -2,6 +2,7 @@
 // team, player and number lists ranked by their options, the stake and bids frames, Remove's
 // state, and Apply, OK and Cancel around the question about unsaved changes.
 #include <clocale>
+#include <functional>
 #include <tuple>
 
 #include <QAction>
@@ -55,6 +56,20 @@ void Choose(frmSweeps& w, const char* sweep) {
   const int index = w.cboSweepList->findText(QString::fromUtf8(sweep));
   if (index < 0) qFatal("no sweep %s", sweep);
   w.cboSweepList->setCurrentIndex(index);
+}
+
+// A4 printers writing PDF files into the folder: one for each printout, and one that measures.
+std::function<std::unique_ptr<QPrinter>()> A4Printers(const QTemporaryDir& dir, const char* file) {
+  return [&dir, file] {
+    auto printer = app_testing::PdfPrinter(dir.filePath(QLatin1String(file)));
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    return printer;
+  };
+}
+
+// The printable width of the printer's page, in twips.
+double PageWidth(QPrinter& printer) {
+  return printer.pageLayout().paintRectPixels(printer.resolution()).width() * 1440.0 / printer.resolution();
 }
 
 // Names in alphabetical order, letter case ignored (the team names are plain letters).
@@ -602,17 +617,13 @@ class SweepsWindowTest : public QObject {
     frmSweeps& w = OpenSweeps(main);
     Choose(w, utf8.constData());
     QTemporaryDir dir;
-    const auto a4_printer = [&] {
-      auto printer = app_testing::PdfPrinter(dir.filePath(QStringLiteral("long-sweep.pdf")));
-      printer->setPageSize(QPageSize(QPageSize::A4));
-      return printer;
-    };
+    const auto a4_printer = A4Printers(dir, "long-sweep.pdf");
     const std::unique_ptr<QPrinter> a4 = a4_printer();
     printing_seam::AnswerPrinterDialog(a4_printer);
     QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
 
     const QString title = "Zintorra Orvessa Pitchlog 2006: " + name;
-    const double page_width = a4->pageLayout().paintRectPixels(a4->resolution()).width() * 1440.0 / a4->resolution();
+    const double page_width = PageWidth(*a4);
     const std::vector<PrintedItem>& drawn = printing_seam::LastPrintout();
     QStringList heading;
     int pages = 1;
@@ -648,11 +659,7 @@ class SweepsWindowTest : public QObject {
     main.OpenResultsSet("Tournament 2022");
     frmSweeps& w = OpenSweeps(main);
     QTemporaryDir dir;
-    const auto a4_printer = [&] {
-      auto printer = app_testing::PdfPrinter(dir.filePath(QStringLiteral("long-name.pdf")));
-      printer->setPageSize(QPageSize(QPageSize::A4));
-      return printer;
-    };
+    const auto a4_printer = A4Printers(dir, "long-name.pdf");
     // The printout's own printer goes with the printout; this one measures as it did.
     const std::unique_ptr<QPrinter> measure = a4_printer();
     QPrinter* a4 = measure.get();
@@ -679,7 +686,7 @@ class SweepsWindowTest : public QObject {
       for (const QString& text : {QString::fromLatin1(name), held->text(whole)})
         QVERIFY2(PrintCapture::FindText(text), qPrintable(text));
       QVERIFY(PrintCapture::FindText(sweeps::Currency(150)));
-      const double page_width = a4->pageLayout().paintRectPixels(a4->resolution()).width() * 1440.0 / a4->resolution();
+      const double page_width = PageWidth(*a4);
       for (const PrintedItem& item : drawn) {
         if (item.kind != PrintedItem::Kind::Text) continue;
         QVERIFY2(!item.text.endsWith(QLatin1String("...")), qPrintable(item.text));
