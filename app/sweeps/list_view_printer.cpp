@@ -107,7 +107,8 @@ void ListViewPrinter::PrintHeader(const QTreeWidget& lvListview, Printer& oPrint
     oPrinter.SetFontUnderline(true);
     QString text = header->text(c).trimmed();
     if (!text.isEmpty()) {
-      if (oPrinter.TextWidth(text) > column.width - kRightPad) text = oPrinter.Shortened(text, column.width - kRightPad);
+      if (oPrinter.TextWidth(text) > column.width - kRightPad)
+        text = oPrinter.Shortened(text, column.width - kRightPad);
       oPrinter.Print(text);
     }
     oPrinter.SetFontUnderline(false);

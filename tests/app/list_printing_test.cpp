@@ -167,7 +167,8 @@ class ListPrintingTest : public QObject {
       const qsizetype kept = cut->text.size() - 3;
       QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, name);
       letters.setPosition(kept);
-      QVERIFY2(kept > 0 && letters.isAtBoundary(), qPrintable(QStringLiteral("cut at %1 in a column of %2 pixels").arg(kept).arg(pixels)));
+      QVERIFY2(kept > 0 && letters.isAtBoundary(),
+               qPrintable(QStringLiteral("cut at %1 in a column of %2 pixels").arg(kept).arg(pixels)));
     }
   }
 

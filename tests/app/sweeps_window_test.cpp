@@ -604,14 +604,16 @@ class SweepsWindowTest : public QObject {
         "\xD0\xB8\xD0\xBE\xD0\xBD\xD0\xB0\xD1\x82\xD0\xB0 \xD0\xBC\xD0\xB8\xD1\x80\xD0\xB0, \xD1\x81\xD1\x82"
         "\xD0\xB0\xD0\xB2\xD0\xBA\xD0\xB8 \xD0\xBE\xD1\x84\xD0\xB8\xD1\x81\xD0\xB0 "
         "(Golden Boot of the 2022 tournament, office bids)");
-    const QByteArray key = "_-437--43e--43b--43e--442--430--44f-_-431--443--442--441--430-:_-43b--443--447--448--438--439-_"
-                           "-431--43e--43c--431--430--440--434--438--440-_-432--441--435--433--43e-_-447--435--43c--43f-"
-                           "-438--43e--43d--430--442--430-_-43c--438--440--430-__-441--442--430--432--43a--438-_-43e--444-"
-                           "-438--441--430-__golden_boot_of_the_2022_tournament__office_bids_";
+    const QByteArray key =
+        "_-437--43e--43b--43e--442--430--44f-_-431--443--442--441--430-:_-43b--443--447--448--438--"
+        "439-_-431--43e--43c--431--430--440--434--438--440-_-432--441--435--433--43e-_-447--435--43"
+        "c--43f--438--43e--43d--430--442--430-_-43c--438--440--430-__-441--442--430--432--43a--438-"
+        "_-43e--444--438--441--430-__golden_boot_of_the_2022_tournament__office_bids_";
     const QByteArray utf8 = name.toUtf8();
     ProgramFolder folder;
     app_testing::WriteMembers(folder, {{"Ann", "ann"}});
-    app_testing::WriteSweeps(folder, {{utf8.constData(), key.constData(), "top_scorer", "fun", nullptr, {{"ARG10", "ann"}}}});
+    app_testing::WriteSweeps(folder,
+                             {{utf8.constData(), key.constData(), "top_scorer", "fun", nullptr, {{"ARG10", "ann"}}}});
     frmMain& main = StartToMainWindow(folder);
     main.OpenResultsSet("Tournament 2022");
     frmSweeps& w = OpenSweeps(main);
