@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "app/kit/handler_guard.h"
+#include "app/kit/whole_letters.h"
 #include "app/shell/repeated_command.h"
 
 namespace pitchlog {
@@ -57,7 +58,7 @@ TrayGesture DecodeTrayActivation(QSystemTrayIcon::ActivationReason reason) {
   }
 }
 
-QString TrayTip(const QString& caption) { return caption.left(kTipCharacters); }
+QString TrayTip(const QString& caption) { return LeftWholeLetters(caption, kTipCharacters); }
 
 Tray::Tray(QMainWindow* window, TrayAvailable tray_available)
     : QObject(window),

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "app/kit/program.h"
+#include "app/kit/whole_letters.h"
 
 namespace pitchlog {
 
@@ -15,7 +16,8 @@ namespace {
 // A name as the notice quotes it: a name long enough to break the box is cut short.
 QString Quoted(const QString& name) {
   constexpr int kShown = 40;
-  return QLatin1Char('"') + (name.size() > kShown ? name.left(kShown) + QChar(0x2026) : name) + QLatin1Char('"');
+  const QString shown = name.size() > kShown ? LeftWholeLetters(name, kShown) + QChar(0x2026) : name;
+  return QLatin1Char('"') + shown + QLatin1Char('"');
 }
 
 // Why a file whose records could not be told apart was set aside, and what mends it.

@@ -15,7 +15,6 @@ constexpr double kCaptionLimit = 60;  // a column this narrow or narrower has no
 constexpr double kCellLimit = 15;     // nor cells
 constexpr double kLeftPad = 60;
 constexpr double kRightPad = 120;
-const QString kEllipsis = QStringLiteral("...");
 
 // A row's letters with the room above and below them that keeps them off the rules.
 constexpr double kRowLeading = 0.35;
@@ -91,11 +90,6 @@ void ListViewPrinter::LayOutForPage(const QTreeWidget& list, const Printer& prin
   row_top_ = std::round(letters * kRowLeading / 2);
 }
 
-QString ListViewPrinter::Shortened(const Printer& printer, QString text, double width) {
-  while (printer.TextWidth(text + kEllipsis) > width && !text.isEmpty()) text.chop(1);
-  return text + kEllipsis;
-}
-
 double ListViewPrinter::PlacedX(const Printer& printer, int align, double left, double width,
                                 const QString& text) const {
   if (align & Qt::AlignRight) return left + width + lFromX_ - printer.TextWidth(text) - kRightPad;
@@ -113,7 +107,8 @@ void ListViewPrinter::PrintHeader(const QTreeWidget& lvListview, Printer& oPrint
     oPrinter.SetFontUnderline(true);
     QString text = header->text(c).trimmed();
     if (!text.isEmpty()) {
-      if (oPrinter.TextWidth(text) > column.width - kRightPad) text = Shortened(oPrinter, text, column.width - kRightPad);
+      if (oPrinter.TextWidth(text) > column.width - kRightPad)
+        text = oPrinter.Shortened(text, column.width - kRightPad);
       oPrinter.Print(text);
     }
     oPrinter.SetFontUnderline(false);
@@ -175,7 +170,7 @@ void ListViewPrinter::PrintListview(const QTreeWidget& lvListview, Printer& oPri
         const bool first = c == 0;
         const double limit = column.width - (first ? kLeftPad : kRightPad);
         if ((!first || column.width > kCaptionLimit) && oPrinter.TextWidth(text) > limit)
-          text = Shortened(oPrinter, text, column.width - kRightPad);
+          text = oPrinter.Shortened(text, column.width - kRightPad);
         oPrinter.Print(text);
       }
       oPrinter.CurrentY = y + row_top_;

@@ -42,9 +42,6 @@ class ListViewPrinter {
   // The column captions at the current height, which it leaves as it was.
   void PrintHeader(const QTreeWidget& lvListview, Printer& oPrinter) const;
 
-  // The longest start of text that fits in width with "..." after it, and the "...".
-  static QString Shortened(const Printer& printer, QString text, double width);
-
  private:
   struct Column {
     double left;

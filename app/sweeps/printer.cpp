@@ -6,8 +6,10 @@
 #include <QPagedPaintDevice>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextLayout>
 
 #include "app/kit/msg_box.h"
+#include "app/kit/whole_letters.h"
 #include "platform/component/error.h"
 
 namespace pitchlog {
@@ -82,6 +84,31 @@ double Printer::TextHeight(const QString& text) const {
   return QFontMetricsF(font_, device_).height() * kTwipsPerInch / device_->logicalDpiY();
 }
 
+// A letter at a time, as the reader sees letters: never half an emoji or a letter without its marks.
+QString Printer::Shortened(QString text, double width) const {
+  const QString ellipsis = QStringLiteral("...");
+  while (TextWidth(text + ellipsis) > width && !text.isEmpty()) text = LeftWholeLetters(text, text.size() - 1);
+  return text + ellipsis;
+}
+
+QStringList Printer::Lines(const QString& text, double width) const {
+  QTextLayout layout(text, font_, device_);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(ToDeviceX(width));
+    QString shown = text.mid(line.textStart(), line.textLength());
+    // The blank a line was broken at takes no room at its end.
+    while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+    lines << shown;
+  }
+  layout.endLayout();
+  return lines;
+}
+
 void Printer::Print(const QString& text) {
   Require();
   if (!text.isEmpty()) {
@@ -139,7 +166,10 @@ void PrintHeading(Printer& printer, const QString& heading, double date_points) 
   printer.SetFontSize(16);
   printer.Print(QStringLiteral(" "));
   printer.Print(QStringLiteral(" "));
-  printer.Print(heading);
+  // A heading that holds a long sweep name takes as many lines as it needs.
+  const QStringList lines = printer.Lines(heading, printer.ScaleWidth());
+  for (const QString& line : lines) printer.Print(line);
+  if (lines.isEmpty()) printer.Print(heading);
   printer.SetFontSize(date_points);
   printer.Print(QStringLiteral("Printed on ") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
 }
@@ -155,12 +185,14 @@ void PrintPageHead(Printer& printer, const QString& title) {
   printer.ForeColor = Qt::black;
   const bool later = printer.Page() > 1;
   printer.CurrentY = top;
+  const QString number = QStringLiteral("Page %1").arg(printer.Page());
   if (later) {
+    // A long title gives way to the page number.
+    const double room = printer.ScaleWidth() - printer.TextWidth(number + QStringLiteral("    "));
     printer.CurrentX = 0;
-    printer.Print(title);
+    printer.Print(printer.TextWidth(title) > room ? printer.Shortened(title, room) : title);
     printer.CurrentY = top;
   }
-  const QString number = QStringLiteral("Page %1").arg(printer.Page());
   printer.CurrentX = printer.ScaleWidth() - printer.TextWidth(number);
   printer.Print(number);
   printer.CurrentY = later ? top + 2 * printer.TextHeight(number) : kept;

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 
 class QPagedPaintDevice;
 class QPrinter;
@@ -61,6 +62,11 @@ class Printer {
   double ScaleHeight() const;
   double TextWidth(const QString& text) const;
   double TextHeight(const QString& text) const;
+  // The longest start of text that fits in width with "..." after it, and the "...".
+  QString Shortened(QString text, double width) const;
+  // The text in lines no wider than width: broken between words, and a word too long for a line
+  // between its letters.
+  QStringList Lines(const QString& text, double width) const;
 
   // The text at the current position in the fore colour; then the start of the next line.
   void Print(const QString& text = QString());

@@ -1,5 +1,8 @@
 // The tables of a page: the sweeps, the members, their accounts, one member's choices and a
 // sweep's pot.
+#include <algorithm>
+
+#include "engine/data/file_names.h"
 #include "engine/data/id_encoding.h"
 #include "engine/data/text.h"
 #include "engine/pitchlog.h"
@@ -14,10 +17,17 @@ using pages::kLeft;
 using pages::kNbsp;
 using pages::kRight;
 
+// Letter case set aside in every alphabet, so "борис" stands between "Анна" and "Вера"; a name of
+// plain ASCII needs only its small letters.
+std::string SortText(std::string_view name) {
+  const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return ascii ? text::Lower(name) : files::FoldCase(name);
+}
+
 std::vector<size_t> ByName(const std::vector<std::string>& names) {
   std::vector<std::string> keys;
   keys.reserve(names.size());
-  for (const std::string& name : names) keys.push_back(text::Lower(name));
+  for (const std::string& name : names) keys.push_back(SortText(name));
   return pages::OrderBy(keys, true);
 }
 
@@ -128,7 +138,7 @@ void Pitchlog::GenerateDetails(const std::string& member) {
   page_lines_.back() += html.HeaderRow({{"Sweep", ""}, {"Choice", ""}, {"Cost", kRight}});
   std::vector<std::string> keys;
   for (int32_t i = 0; i < count; ++i)
-    keys.push_back(text::Lower(choices.at(0, i).ToString() + choices.at(1, i).ToString()));
+    keys.push_back(SortText(choices.at(0, i).ToString() + choices.at(1, i).ToString()));
   for (const size_t i : pages::OrderBy(keys, true)) {
     const auto column = static_cast<int32_t>(i);
     const std::string sweep = choices.at(0, column).ToString();

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTreeWidget>
 
 #include "app/kit/report_list.h"
@@ -132,6 +133,42 @@ class ListPrintingTest : public QObject {
       QVERIFY(f.printer.TextWidth(*cut) <= width - 120);
       // One more character would not have fitted.
       QVERIFY(f.printer.TextWidth(full.left(cut->size() - 3 + 1) + "...") > width - 120);
+    }
+  }
+
+  // A name too long for its column is cut between letters as the reader sees them.
+  void longNamesInAnyScriptCutBetweenLetters_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("emoji") << QString::fromUtf8("x\xF0\x9F\x98\x80").repeated(20);                  // x😀
+    QTest::newRow("emoji sequence") << QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D"
+                                                         "\xF0\x9F\x91\xA7 ").repeated(12);       // 👨‍👩‍👧
+    QTest::newRow("devanagari") << QString::fromUtf8("\xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\x9C\xE0\xA5\x87\xE0\xA4\xB6 "
+                                                     "\xE0\xA4\x95\xE0\xA5\x81\xE0\xA4\xAE\xE0\xA4\xBE\xE0\xA4\xB0 ")
+                                       .repeated(5);                                               // राजेश कुमार
+    QTest::newRow("thai") << QString::fromUtf8("\xE0\xB8\xAA\xE0\xB8\xA1\xE0\xB8\x8A\xE0\xB8\xB2\xE0\xB8\xA2 "
+                                               "\xE0\xB9\x83\xE0\xB8\x88\xE0\xB8\x94\xE0\xB8\xB5 ")
+                                 .repeated(5);                                                     // สมชาย ใจดี
+    QTest::newRow("accents apart") << QString::fromUtf8("Re\xCC\x81ne\xCC\x81""e ").repeated(10);  // Renée
+  }
+  void longNamesInAnyScriptCutBetweenLetters() {
+    QFETCH(QString, name);
+    // Columns a few pixels apart, so that the cut falls at different places in the name.
+    for (int pixels = 100; pixels < 130; ++pixels) {
+      Fixture f;
+      f.list.setColumnWidth(1, pixels);
+      f.list.topLevelItem(0)->setText(1, name);
+      ListViewPrinter lp;
+      lp.PrintListview(f.list, f.printer, false, true, kNoLimit, 0);
+      const auto texts = Items(f.printer, PrintedItem::Kind::Text);
+      const auto cut = std::find_if(texts.begin(), texts.end(), [&](const PrintedItem& t) {
+        return t.text.endsWith(QLatin1String("...")) && name.startsWith(t.text.chopped(3));
+      });
+      QVERIFY2(cut != texts.end(), qPrintable(name));
+      const qsizetype kept = cut->text.size() - 3;
+      QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, name);
+      letters.setPosition(kept);
+      QVERIFY2(kept > 0 && letters.isAtBoundary(),
+               qPrintable(QStringLiteral("cut at %1 in a column of %2 pixels").arg(kept).arg(pixels)));
     }
   }
 

@@ -198,6 +198,10 @@ class StartTest : public QObject {
     QTest::newRow("too long") << "<member><name>" + QByteArray(40000, 'x') + "</name></member>"
                               << "holds a name too long for the program to tell it from others, \"" +
                                      QString(40, 'x') + QChar(0x2026) + "\", and";
+    // Cut between letters, not between the two halves of an emoji.
+    const QByteArray smile("\xF0\x9F\x98\x80");  // 😀
+    QTest::newRow("too long, emoji") << "<member><name>x" + smile.repeated(33000) + "</name></member>"
+                                     << "\"x" + QString::fromUtf8(smile.repeated(19)) + QChar(0x2026) + "\", and";
   }
   void namesInTheNoticeArePlainText() {
     QFETCH(QByteArray, records);

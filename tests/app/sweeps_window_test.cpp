@@ -2,6 +2,7 @@
 // team, player and number lists ranked by their options, the stake and bids frames, Remove's
 // state, and Apply, OK and Cancel around the question about unsaved changes.
 #include <clocale>
+#include <functional>
 #include <tuple>
 
 #include <QAction>
@@ -55,6 +56,20 @@ void Choose(frmSweeps& w, const char* sweep) {
   const int index = w.cboSweepList->findText(QString::fromUtf8(sweep));
   if (index < 0) qFatal("no sweep %s", sweep);
   w.cboSweepList->setCurrentIndex(index);
+}
+
+// A4 printers writing PDF files into the folder: one for each printout, and one that measures.
+std::function<std::unique_ptr<QPrinter>()> A4Printers(const QTemporaryDir& dir, const char* file) {
+  return [&dir, file] {
+    auto printer = app_testing::PdfPrinter(dir.filePath(QLatin1String(file)));
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    return printer;
+  };
+}
+
+// The printable width of the printer's page, in twips.
+double PageWidth(QPrinter& printer) {
+  return printer.pageLayout().paintRectPixels(printer.resolution()).width() * 1440.0 / printer.resolution();
 }
 
 // Names in alphabetical order, letter case ignored (the team names are plain letters).
@@ -578,6 +593,59 @@ class SweepsWindowTest : public QObject {
     QCOMPARE(capture.Dialogs(), 4);
   }
 
+  // A sweep's name too long for a line of the page is printed whole in its heading, over as many
+  // lines as it takes; a later page's head gives the page number its room.
+  void aLongSweepNameIsPrintedWholeOnThePage() {
+    // Золотая бутса: лучший бомбардир всего чемпионата мира, ставки офиса (Golden Boot ...)
+    const QString name = QString::fromUtf8(
+        "\xD0\x97\xD0\xBE\xD0\xBB\xD0\xBE\xD1\x82\xD0\xB0\xD1\x8F \xD0\xB1\xD1\x83\xD1\x82\xD1\x81\xD0\xB0: "
+        "\xD0\xBB\xD1\x83\xD1\x87\xD1\x88\xD0\xB8\xD0\xB9 \xD0\xB1\xD0\xBE\xD0\xBC\xD0\xB1\xD0\xB0\xD1\x80"
+        "\xD0\xB4\xD0\xB8\xD1\x80 \xD0\xB2\xD1\x81\xD0\xB5\xD0\xB3\xD0\xBE \xD1\x87\xD0\xB5\xD0\xBC\xD0\xBF"
+        "\xD0\xB8\xD0\xBE\xD0\xBD\xD0\xB0\xD1\x82\xD0\xB0 \xD0\xBC\xD0\xB8\xD1\x80\xD0\xB0, \xD1\x81\xD1\x82"
+        "\xD0\xB0\xD0\xB2\xD0\xBA\xD0\xB8 \xD0\xBE\xD1\x84\xD0\xB8\xD1\x81\xD0\xB0 "
+        "(Golden Boot of the 2022 tournament, office bids)");
+    const QByteArray key =
+        "_-437--43e--43b--43e--442--430--44f-_-431--443--442--441--430-:_-43b--443--447--448--438--"
+        "439-_-431--43e--43c--431--430--440--434--438--440-_-432--441--435--433--43e-_-447--435--43"
+        "c--43f--438--43e--43d--430--442--430-_-43c--438--440--430-__-441--442--430--432--43a--438-"
+        "_-43e--444--438--441--430-__golden_boot_of_the_2022_tournament__office_bids_";
+    const QByteArray utf8 = name.toUtf8();
+    ProgramFolder folder;
+    app_testing::WriteMembers(folder, {{"Ann", "ann"}});
+    app_testing::WriteSweeps(folder,
+                             {{utf8.constData(), key.constData(), "top_scorer", "fun", nullptr, {{"ARG10", "ann"}}}});
+    frmMain& main = StartToMainWindow(folder);
+    main.OpenResultsSet("Tournament 2022");
+    frmSweeps& w = OpenSweeps(main);
+    Choose(w, utf8.constData());
+    QTemporaryDir dir;
+    const auto a4_printer = A4Printers(dir, "long-sweep.pdf");
+    const std::unique_ptr<QPrinter> a4 = a4_printer();
+    printing_seam::AnswerPrinterDialog(a4_printer);
+    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+
+    const QString title = "Zintorra Orvessa Pitchlog 2006: " + name;
+    const double page_width = PageWidth(*a4);
+    const std::vector<PrintedItem>& drawn = printing_seam::LastPrintout();
+    QStringList heading;
+    int pages = 1;
+    for (const PrintedItem& item : drawn) {
+      pages = std::max(pages, item.page);
+      if (item.kind != PrintedItem::Kind::Text) continue;
+      QVERIFY2(item.x >= 0 && item.x + item.width <= page_width, qPrintable(item.text));
+      if (item.page == 1 && item.font_size == 16 && !item.text.trimmed().isEmpty()) heading << item.text.trimmed();
+      // Texts on one line stand apart: a later page's title clears its number.
+      for (const PrintedItem& other : drawn)
+        if (&other != &item && other.kind == PrintedItem::Kind::Text && other.page == item.page && other.y == item.y &&
+            other.x > item.x)
+          QVERIFY2(item.x + item.width < other.x, qPrintable(item.text + " / " + other.text));
+    }
+    QVERIFY(heading.size() > 1);
+    QCOMPARE(heading.join(QLatin1Char(' ')), title);
+    QVERIFY(pages > 1);
+    printing_seam::AnswerPrinterDialog(nullptr);
+  }
+
   // Beside a 60-character member name every team and player shows whole, on screen and on an A4
   // page measured in the printer's font, with the bid of 150.00; the name gives way on screen and
   // shows whole as its tooltip.
@@ -593,11 +661,7 @@ class SweepsWindowTest : public QObject {
     main.OpenResultsSet("Tournament 2022");
     frmSweeps& w = OpenSweeps(main);
     QTemporaryDir dir;
-    const auto a4_printer = [&] {
-      auto printer = app_testing::PdfPrinter(dir.filePath(QStringLiteral("long-name.pdf")));
-      printer->setPageSize(QPageSize(QPageSize::A4));
-      return printer;
-    };
+    const auto a4_printer = A4Printers(dir, "long-name.pdf");
     // The printout's own printer goes with the printout; this one measures as it did.
     const std::unique_ptr<QPrinter> measure = a4_printer();
     QPrinter* a4 = measure.get();
@@ -624,7 +688,7 @@ class SweepsWindowTest : public QObject {
       for (const QString& text : {QString::fromLatin1(name), held->text(whole)})
         QVERIFY2(PrintCapture::FindText(text), qPrintable(text));
       QVERIFY(PrintCapture::FindText(sweeps::Currency(150)));
-      const double page_width = a4->pageLayout().paintRectPixels(a4->resolution()).width() * 1440.0 / a4->resolution();
+      const double page_width = PageWidth(*a4);
       for (const PrintedItem& item : drawn) {
         if (item.kind != PrintedItem::Kind::Text) continue;
         QVERIFY2(!item.text.endsWith(QLatin1String("...")), qPrintable(item.text));

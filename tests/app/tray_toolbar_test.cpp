@@ -188,6 +188,9 @@ class TrayToolbarTest : public QObject {
     QCOMPARE(f.tray.Tip(), QString("Zintorra Orvessa Pitchlog 2006"));
     QCOMPARE(pitchlog::TrayTip(QString(80, 'x')), QString(63, 'x'));
     QCOMPARE(pitchlog::TrayTip(QString(63, 'x')), QString(63, 'x'));
+    // A set named with emoji is cut between them, never between an emoji's two halves.
+    const QString smiles = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(40);  // 😀
+    QCOMPARE(pitchlog::TrayTip("xx" + smiles), "xx" + smiles.left(60));
   }
 
   void hideToTrayAndBack() {

@@ -42,6 +42,44 @@ TEST_F(PageTablesTest, SweepsByNameBetweenTheTextAroundThePlaceholder) {
                    "<R><D ><S gamma>gamma</S></D></R>\r\n", "</T> after\r\n"}));
 }
 
+// Sweeps, members, accounts and a member's choices list names in order whatever their letter
+// case, in every alphabet.
+TEST_F(PageTablesTest, NamesInAnyAlphabetAreOrderedWithoutRegardToCase) {
+  const std::vector<std::string> cases[] = {
+      // Анна, борис, Вера, глеб
+      {"\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0", "\xD0\xB1\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81",
+       "\xD0\x92\xD0\xB5\xD1\x80\xD0\xB0", "\xD0\xB3\xD0\xBB\xD0\xB5\xD0\xB1"},
+      // Αλφα, βήτα, Γάμμα
+      {"\xCE\x91\xCE\xBB\xCF\x86\xCE\xB1", "\xCE\xB2\xCE\xAE\xCF\x84\xCE\xB1",
+       "\xCE\x93\xCE\xAC\xCE\xBC\xCE\xBC\xCE\xB1"},
+      // émile, Éva
+      {"\xC3\xA9mile", "\xC3\x89va"},
+  };
+  ASSERT_TRUE(engine_->LoadAll().ToBool());
+  for (const auto& names : cases) {
+    std::string sweeps;
+    std::string members;
+    std::string choices;
+    const char* teams[] = {"ARG", "FRA", "BRA", "ENG"};
+    for (size_t i = names.size(); i-- > 0;) {
+      sweeps += Sweep(names[i], "Winner", "stake", Choice(teams[i], names.front()), "1");
+      members += Member(names[i]);
+    }
+    WriteData(sweeps, members, kOptions);
+    for (const char* table : {"{sweeps}", "{members}", "{accounts}", "{details}"}) {
+      std::string page;
+      for (const std::string& line : Page(table, names.front())) page += line;
+      size_t last = 0;
+      for (const std::string& name : names) {
+        const size_t at = page.find(">" + name + "<");
+        ASSERT_NE(at, std::string::npos) << table << " " << name;
+        EXPECT_GT(at, last) << table << " " << name;
+        last = at;
+      }
+    }
+  }
+}
+
 TEST_F(PageTablesTest, NoSweepsOrAnUnreadableSweepsFileGiveTheNothingSnippet) {
   EXPECT_EQ(Page("x {sweeps} y"), Lines{"x NO-SWEEPS y\r\n"});
   app_.Write("Data/sweeps.xml", "<sweeps><sweep>");
