@@ -241,6 +241,35 @@ void ForEachNamedBelow(xmlNode* element, std::string_view name, const Visit& vis
 
 // ---- files ----------------------------------------------------------------------------------
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// The encoding the XML declaration names; "" without one.
+std::string_view DeclaredEncoding(std::string_view text) {
+  if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
+  if (!text.starts_with("<?xml")) return {};
+  const std::string_view declaration = text.substr(0, text.find("?>"));
+  const size_t name = declaration.find("encoding");
+  const size_t quote = declaration.find_first_of("\"'", name);
+  if (name == std::string_view::npos || quote == std::string_view::npos) return {};
+  const size_t end = declaration.find(declaration[quote], quote + 1);
+  return end == std::string_view::npos ? std::string_view() : declaration.substr(quote + 1, end - quote - 1);
+}
+
+bool IsUtf8Name(std::string_view encoding) {
+  return encoding.size() == 5 && xmlStrncasecmp(reinterpret_cast<const xmlChar*>(encoding.data()),
+                                                reinterpret_cast<const xmlChar*>("UTF-8"), 5) == 0;
+}
+
+// Editors save a file as UTF-8 and leave its declaration naming the encoding it had before, or
+// keep a UTF-8 byte order mark that the declaration contradicts. Read by the label, every name
+// outside ASCII would turn into other letters and be saved that way; text in a single-byte
+// encoding is almost never valid UTF-8 throughout, so such bytes are read as UTF-8.
+bool IsMislabelledUtf8(std::string_view text) {
+  const std::string_view declared = DeclaredEncoding(text);
+  if (declared.empty() || IsUtf8Name(declared)) return false;
+  return text.starts_with(kUtf8Mark) || IsXmlText(text);
+}
+
 [[noreturn]] void ThrowSaveError(const std::string& path, const std::string& reason) {
   throw Error(ErrorKind::File, "cannot save " + path + ": " + reason);
 }
@@ -489,8 +518,9 @@ bool Document::Parse(std::string_view text, const char* url) {
     return false;
   }
   ErrorCapture errors;
-  doc_.reset(xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), url, nullptr,
-                               ParseOptions()));
+  const bool utf8 = IsMislabelledUtf8(text);
+  doc_.reset(xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), url,
+                               utf8 ? "UTF-8" : nullptr, ParseOptions() | (utf8 ? XML_PARSE_IGNORE_ENC : 0)));
   if (!doc_) parse_error_ = errors.first().empty() ? "the document is not well-formed" : errors.first();
   Touch(doc_.get());
   return doc_ != nullptr;

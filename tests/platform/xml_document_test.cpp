@@ -102,6 +102,47 @@ TEST(XmlLoad, ReasonNamesTheLineAndIsClearedBySuccess) {
   EXPECT_EQ(doc.Root().Name(), "a");
 }
 
+// Names in other scripts as other editors leave them: the bytes in one encoding, the
+// declaration sometimes naming another.
+TEST(XmlLoad, TextReadsTheSameWhateverEncodingTheFileWasSavedIn) {
+  const std::string name = "\xD0\x90\xD0\xBB\xD1\x91\xD0\xBD\xD0\xB0 \xE7\x8E\x8B";  // Cyrillic and CJK
+  const auto declared = [](const std::string& encoding, const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\n" + body;
+  };
+  const std::string utf16le("\xFF\xFE<\0n\0>\0\x10\x04\x3B\x04\x51\x04\x3D\x04\x30\x04 \0\x8B\x73<\0/\0n\0>\0", 30);
+  const std::string utf16le_declared =
+      std::string("\xFF\xFE", 2) +
+      [](std::string_view ascii) {
+        std::string wide;
+        for (char c : ascii) wide += std::string{c, '\0'};
+        return wide;
+      }("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") +
+      utf16le.substr(2);
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string text;
+  } cases[] = {
+      {"UTF-8 declared", declared("UTF-8", "<n>" + name + "</n>"), name},
+      {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + declared("utf-8", "<n>" + name + "</n>"), name},
+      {"UTF-8 declared ISO-8859-1", declared("ISO-8859-1", "<n>" + name + "</n>"), name},
+      {"UTF-8 declared windows-1252", declared("windows-1252", "<n>" + name + "</n>"), name},
+      {"UTF-8 declared UTF-16", declared("UTF-16", "<n>" + name + "</n>"), name},
+      {"UTF-8 with a byte order mark declared ISO-8859-1", "\xEF\xBB\xBF" + declared("ISO-8859-1", "<n>" + name + "</n>"),
+       name},
+      {"UTF-16LE with a byte order mark", utf16le, "\xD0\x90\xD0\xBB\xD1\x91\xD0\xBD\xD0\xB0 \xE7\x8E\x8B"},
+      {"UTF-16LE declared", utf16le_declared, "\xD0\x90\xD0\xBB\xD1\x91\xD0\xBD\xD0\xB0 \xE7\x8E\x8B"},
+      {"ISO-8859-1 declared", declared("ISO-8859-1", "<n>Jos\xE9 M\xFCller &#1040;</n>"),
+       "Jos\xC3\xA9 M\xC3\xBCller \xD0\x90"},
+      {"windows-1252 declared", declared("windows-1252", "<n>\x80 \x8A</n>"), "\xE2\x82\xAC \xC5\xA0"},
+  };
+  for (const auto& c : cases) {
+    Document doc;
+    ASSERT_TRUE(doc.LoadText(c.bytes)) << c.what << ": " << doc.ParseError();
+    EXPECT_EQ(doc.Root().Text(), c.text) << c.what;
+  }
+}
+
 TEST_F(XmlFiles, LoadFileReadsAFileAndReportsAMissingOne) {
   WriteFile(dir_ / "results.xml", kResults);
   Document doc;
