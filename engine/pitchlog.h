@@ -301,7 +301,9 @@ class Pitchlog : public IPitchlog, public Dispatch {
   DocumentPtr LoadDocument(const std::string& path, const char* label) const;
   // LoadDocument of a data file, noting whether a file that exists could be read.
   DocumentPtr LoadDataDocument(const std::string& path, const char* label);
-  void NoteRead(const std::string& path, bool read, const std::array<std::string, 2>& names = {});
+  // `why` says what made a file that exists unreadable.
+  void NoteRead(const std::string& path, bool read, const std::array<std::string, 2>& names = {},
+                const std::string& why = {});
   // Renames a file noted as unreadable out of the way, so that nothing is written over it;
   // the name it is kept under, "" when there was nothing to keep.
   std::string KeepUnreadable(const std::string& path);
@@ -456,6 +458,7 @@ class Pitchlog : public IPitchlog, public Dispatch {
   struct UnreadableFile {
     std::string path;
     std::array<std::string, 2> names;
+    std::string why;
   };
   std::vector<UnreadableFile> unreadable_;
 

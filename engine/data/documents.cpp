@@ -72,7 +72,7 @@ Variant Pitchlog::LoadOthers() {
 Variant Pitchlog::ReloadProperties() {
   auto doc = std::make_shared<xml::Document>();
   bool ok = doc->LoadFile(DataFile("properties.xml"));
-  NoteRead(DataFile("properties.xml"), doc->HasRoot());
+  NoteRead(DataFile("properties.xml"), doc->HasRoot(), {}, doc->ParseError());
   properties_ = doc;
   return ok;
 }

@@ -8,6 +8,7 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <climits>
@@ -70,23 +71,50 @@ class ErrorCapture {
   ErrorCapture(const ErrorCapture&) = delete;
   ErrorCapture& operator=(const ErrorCapture&) = delete;
 
-  const std::string& first() const { return first_; }
+  void MarkCutShort() { cut_short_ = !message_.empty(); }
+
+  // The first error on one line, where and what, in plain words for the faults that other
+  // programs leave in a file: a wrong encoding, an end cut off.
+  std::string first() const {
+    if (message_.empty()) return message_;
+    std::string what = message_;
+    if (cut_short_)
+      what = "the file ends in the middle of its content, as if it was cut short";
+    else if (wrong_encoding_)
+      what = "the text is not in the encoding the file declares (UTF-8 where it declares none)";
+    return line_ > 0 ? "line " + std::to_string(line_) + ", column " + std::to_string(column_) + ": " + what : what;
+  }
 
  private:
   static void OnError(void* self, xmlError* error) {
     auto* capture = static_cast<ErrorCapture*>(self);
-    if (!error || error->level < XML_ERR_ERROR || !capture->first_.empty()) return;
+    if (!error || error->level < XML_ERR_ERROR) return;
+    // The parser reports the end of the input with elements still open after whatever it
+    // tripped over there; at the place of the first error, that error was the cut.
+    if (error->code == XML_ERR_TAG_NOT_FINISHED && error->line == capture->line_ && error->int2 == capture->column_ &&
+        capture->code_ != XML_ERR_TAG_NAME_MISMATCH)
+      capture->cut_short_ = true;
+    if (!capture->message_.empty()) return;
     std::string message = error->message ? error->message : "unknown error";
-    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-    if (error->line > 0)
-      message =
-          "line " + std::to_string(error->line) + ", column " + std::to_string(error->int2) + ": " + message;
-    capture->first_ = std::move(message);
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    while (!message.empty() && message.back() == ' ') message.pop_back();
+    capture->message_ = std::move(message);
+    capture->code_ = error->code;
+    capture->line_ = error->line;
+    capture->column_ = error->int2;
+    capture->cut_short_ = error->code == XML_ERR_TAG_NOT_FINISHED;
+    capture->wrong_encoding_ = error->code == XML_I18N_CONV_FAILED ||
+                               (error->code == XML_ERR_INVALID_CHAR && capture->message_.starts_with("Input is not proper"));
   }
 
   xmlStructuredErrorFunc old_handler_;
   void* old_context_;
-  std::string first_;
+  std::string message_;
+  int code_ = 0;
+  int line_ = 0;
+  int column_ = 0;
+  bool cut_short_ = false;
+  bool wrong_encoding_ = false;
 };
 
 // Every change gives the document a new revision, kept in the field libxml2 leaves to the
@@ -268,6 +296,18 @@ bool IsMislabelledUtf8(std::string_view text) {
   const std::string_view declared = DeclaredEncoding(text);
   if (declared.empty() || IsUtf8Name(declared)) return false;
   return text.starts_with(kUtf8Mark) || IsXmlText(text);
+}
+
+// Whether the text stops inside a UTF-8 character, which the parser reports only as an
+// internal error.
+bool EndsInsideACharacter(std::string_view text) {
+  for (size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+    const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+    if ((byte & 0xC0) == 0x80) continue;
+    const size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    return length > back;
+  }
+  return false;
 }
 
 [[noreturn]] void ThrowSaveError(const std::string& path, const std::string& reason) {
@@ -521,7 +561,12 @@ bool Document::Parse(std::string_view text, const char* url) {
   const bool utf8 = IsMislabelledUtf8(text);
   doc_.reset(xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), url,
                                utf8 ? "UTF-8" : nullptr, ParseOptions() | (utf8 ? XML_PARSE_IGNORE_ENC : 0)));
-  if (!doc_) parse_error_ = errors.first().empty() ? "the document is not well-formed" : errors.first();
+  if (!doc_ && !text.starts_with("\xFF\xFE") && !text.starts_with("\xFE\xFF") && EndsInsideACharacter(text))
+    errors.MarkCutShort();
+  if (!doc_ && text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+    parse_error_ = "the file is empty";
+  else if (!doc_)
+    parse_error_ = errors.first().empty() ? "the document is not well-formed" : errors.first();
   Touch(doc_.get());
   return doc_ != nullptr;
 }

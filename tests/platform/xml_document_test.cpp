@@ -143,6 +143,34 @@ TEST(XmlLoad, TextReadsTheSameWhateverEncodingTheFileWasSavedIn) {
   }
 }
 
+// What the user is told of a file that other programs or a crash left unreadable: one line,
+// in plain words for the usual faults.
+TEST(XmlLoad, ReasonSaysWhatIsWrongWithTheFile) {
+  const struct {
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {"<a><b>x</b>", "line 1, column 12: the file ends in the middle of its content, as if it was cut short"},
+      {"<a>\n<b>x</b>\n", "line 3, column 1: the file ends in the middle of its content, as if it was cut short"},
+      {"<a><b>x</b><c at=\"", "line 1, column 19: the file ends in the middle of its content, as if it was cut short"},
+      {"<a><b>x</b><!-- c", "line 1, column 18: the file ends in the middle of its content, as if it was cut short"},
+      {"<a><b>\xD0\x90\xD0", "line 1, column 8: the file ends in the middle of its content, as if it was cut short"},
+      {"<broken><unclosed></broken>", "line 1, column 28: Opening and ending tag mismatch: unclosed line 1 and broken"},
+      {"<a/>\n<b/>\n", "line 2, column 1: Extra content at the end of the document"},
+      {"<?xml version=\"1.0\"?>\n<a>Jos\xE9</a>",
+       "line 2, column 7: the text is not in the encoding the file declares (UTF-8 where it declares none)"},
+      {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<a>\x81\xE9</a>",
+       "the text is not in the encoding the file declares (UTF-8 where it declares none)"},
+      {" \r\n", "the file is empty"},
+      {"", "the file is empty"},
+  };
+  for (const auto& c : cases) {
+    Document doc;
+    EXPECT_FALSE(doc.LoadText(c.text)) << c.text;
+    EXPECT_EQ(doc.ParseError(), c.reason) << c.text;
+  }
+}
+
 TEST_F(XmlFiles, LoadFileReadsAFileAndReportsAMissingOne) {
   WriteFile(dir_ / "results.xml", kResults);
   Document doc;
