@@ -297,8 +297,8 @@ class Pitchlog : public IPitchlog, public Dispatch {
 
   std::string DataFile(const std::string& name) const;
   // The file's document as the file is now (the last one it gave while it is unchanged); shows
-  // the parse-error box when debugging.
-  DocumentPtr LoadDocument(const std::string& path, const char* label) const;
+  // the parse-error box when debugging. `ready` as LoadedFiles::Load takes it.
+  DocumentPtr LoadDocument(const std::string& path, const char* label, const LoadedFiles::Ready& ready = {}) const;
   // LoadDocument of a data file, noting whether a file that exists could be read.
   DocumentPtr LoadDataDocument(const std::string& path, const char* label);
   // `why` says what made a file that exists unreadable.

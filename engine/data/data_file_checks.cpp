@@ -137,6 +137,7 @@ constexpr KeyedFile kKeyedFiles[] = {
     {"sweeps.xml", "sweeps", {{"sweep", "sweepid"}}},
     {"members.xml", "members", {{"member", "memberid"}}},
     {"statstables.xml", "statstables", {{"table", "tableid"}}},
+    {"script.xml", "script", {{"snippet", "key"}}},
 };
 
 }  // namespace

@@ -10,9 +10,10 @@ namespace kelvane {
 
 std::string Pitchlog::DataFile(const std::string& name) const { return app_path_ + "/Data/" + name; }
 
-Pitchlog::DocumentPtr Pitchlog::LoadDocument(const std::string& path, const char* label) const {
+Pitchlog::DocumentPtr Pitchlog::LoadDocument(const std::string& path, const char* label,
+                                             const LoadedFiles::Ready& ready) const {
   DocumentPtr doc;
-  Watched("Reading " + std::filesystem::path(path).filename().string(), [&] { doc = loaded_files_.Load(path); });
+  Watched("Reading " + std::filesystem::path(path).filename().string(), [&] { doc = loaded_files_.Load(path, ready); });
   if (pl_debug_) ShowParseError(label, *doc);
   return doc;
 }
