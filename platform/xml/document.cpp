@@ -250,6 +250,19 @@ void UpdateId(xmlAttr* attr, bool keep) {
   xmlAddID(nullptr, doc, XmlChars(value), attr);
 }
 
+// An attribute value as XML normalises one of a tokenized type: spaces trimmed, runs of them one.
+std::string TokenValue(std::string_view value) {
+  std::string token;
+  for (const char c : value) {
+    if (c != ' ')
+      token += c;
+    else if (!token.empty() && token.back() != ' ')
+      token += ' ';
+  }
+  if (!token.empty() && token.back() == ' ') token.pop_back();
+  return token;
+}
+
 // Unlinks and frees at once: an unlinked node would keep its ids in the table.
 void FreeSubtree(xmlNode* node) {
   if (node->type == XML_ELEMENT_NODE) ForEachAttribute(node, [](xmlAttr* attr) { UpdateId(attr, false); });
@@ -660,7 +673,13 @@ bool Document::DeclareId(std::string_view element, std::string_view attribute) {
                            nullptr, nullptr))
     throw Error(ErrorKind::Other, "cannot declare " + a + " of " + e + " an ID");
   ForEachAttribute(root, [&](xmlAttr* attr) {
-    if (!attr->ns && View(attr->name) == a && IsElementNamed(attr->parent, e)) UpdateId(attr, true);
+    if (attr->ns || View(attr->name) != a || !IsElementNamed(attr->parent, e)) return;
+    // Read with the declaration, the parser would have trimmed the value and joined its spaces
+    // (an id typed by hand with a space after it).
+    const std::string value = TakeString(xmlNodeListGetString(doc_.get(), attr->children, 1));
+    if (const std::string token = TokenValue(value); token != value)
+      xmlSetProp(attr->parent, attr->name, XmlChars(token));
+    UpdateId(attr, true);
   });
   Touch(doc_.get());
   return DeclaresId(e, a);

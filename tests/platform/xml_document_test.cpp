@@ -554,6 +554,21 @@ TEST_F(XmlFiles, DeclaredAfterLoadingIdsAreFoundAndSaved) {
   EXPECT_EQ(again.ElementById("a").FirstChild("n").Text(), "1");
 }
 
+// Ids typed by hand with spaces around them read as they would with the declaration in place.
+TEST(XmlIds, DeclaredAfterLoadingIdsAreTrimmedAsTheParserTrimsThem) {
+  const std::string records = "<teams><team teamid='QAT '/><team teamid=' ECU'/><team teamid='\tSEN\n'/>"
+                              "<team teamid='CRC  2'/><other teamid=' x '/></teams>";
+  Document declared = Parsed("<!DOCTYPE teams [<!ATTLIST team teamid ID #REQUIRED>]>" + records);
+  Document undeclared = Parsed(records);
+  ASSERT_TRUE(undeclared.DeclareId("team", "teamid"));
+  for (const char* id : {"QAT", "ECU", "SEN", "CRC 2"}) {
+    ASSERT_TRUE(declared.ElementById(id)) << id;
+    ASSERT_TRUE(undeclared.ElementById(id)) << id;
+    EXPECT_EQ(undeclared.ElementById(id).Attribute("teamid"), id);
+  }
+  EXPECT_EQ(undeclared.Root().FirstChild("other").Attribute("teamid"), " x ");
+}
+
 TEST(XmlIds, AnAttributeDeclaredOtherwiseOrNoRootTakesNoId) {
   Document declared = Parsed("<!DOCTYPE members [<!ATTLIST member memberid CDATA #IMPLIED>]><members>"
                              "<member memberid='a'/></members>");
