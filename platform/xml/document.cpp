@@ -301,14 +301,17 @@ bool IsUtf8Name(std::string_view encoding) {
                                                 reinterpret_cast<const xmlChar*>("UTF-8"), 5) == 0;
 }
 
-// Editors save a file as UTF-8 and leave its declaration naming the encoding it had before, or
-// keep a UTF-8 byte order mark that the declaration contradicts. Read by the label, every name
-// outside ASCII would turn into other letters and be saved that way; text in a single-byte
-// encoding is almost never valid UTF-8 throughout, so such bytes are read as UTF-8.
-bool IsMislabelledUtf8(std::string_view text) {
+// Editors save a file in another encoding and leave its declaration naming the one it had
+// before. Read by the label, every name outside ASCII would turn into other letters and be saved
+// that way, or the file would not load at all. A byte order mark names the encoding for certain;
+// without one, text in a single-byte encoding is almost never valid UTF-8 throughout, so such
+// bytes are read as UTF-8. Null: the declaration holds.
+const char* ActualEncoding(std::string_view text) {
+  if (text.starts_with(kUtf8Mark)) return "UTF-8";
+  if (text.starts_with("\xFF\xFE") && !text.starts_with(std::string_view("\xFF\xFE\0\0", 4))) return "UTF-16LE";
+  if (text.starts_with("\xFE\xFF")) return "UTF-16BE";
   const std::string_view declared = DeclaredEncoding(text);
-  if (declared.empty() || IsUtf8Name(declared)) return false;
-  return text.starts_with(kUtf8Mark) || IsXmlText(text);
+  return !declared.empty() && !IsUtf8Name(declared) && IsXmlText(text) ? "UTF-8" : nullptr;
 }
 
 // Whether the text stops inside a UTF-8 character, which the parser reports only as an
@@ -571,9 +574,9 @@ bool Document::Parse(std::string_view text, const char* url) {
     return false;
   }
   ErrorCapture errors;
-  const bool utf8 = IsMislabelledUtf8(text);
-  doc_.reset(xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), url,
-                               utf8 ? "UTF-8" : nullptr, ParseOptions() | (utf8 ? XML_PARSE_IGNORE_ENC : 0)));
+  const char* encoding = ActualEncoding(text);
+  doc_.reset(xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), url, encoding,
+                               ParseOptions() | (encoding ? XML_PARSE_IGNORE_ENC : 0)));
   if (!doc_ && !text.starts_with("\xFF\xFE") && !text.starts_with("\xFE\xFF") && EndsInsideACharacter(text))
     errors.MarkCutShort();
   if (!doc_ && text.find_first_not_of(" \t\r\n") == std::string_view::npos)

@@ -81,6 +81,8 @@ const Edit kEdits[] = {
     {"a byte order mark", [](const std::string& t) { return "\xEF\xBB\xBF" + t; }},
     {"UTF-16LE", [](const std::string& t) { return Utf16(Declared(t, "UTF-16"), false); }},
     {"UTF-16BE", [](const std::string& t) { return Utf16(Declared(t, "UTF-16"), true); }},
+    {"UTF-16LE still declared UTF-8", [](const std::string& t) { return Utf16(t, false); }},
+    {"UTF-16LE declared windows-1252", [](const std::string& t) { return Utf16(Declared(t, "windows-1252"), false); }},
     {"UTF-8 declared windows-1252", [](const std::string& t) { return Declared(t, "windows-1252"); }},
     {"UTF-8 with a mark declared ISO-8859-1",
      [](const std::string& t) { return "\xEF\xBB\xBF" + Declared(t, "ISO-8859-1"); }},

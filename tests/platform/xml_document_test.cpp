@@ -110,14 +110,16 @@ TEST(XmlLoad, TextReadsTheSameWhateverEncodingTheFileWasSavedIn) {
     return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\n" + body;
   };
   const std::string utf16le("\xFF\xFE<\0n\0>\0\x10\x04\x3B\x04\x51\x04\x3D\x04\x30\x04 \0\x8B\x73<\0/\0n\0>\0", 30);
-  const std::string utf16le_declared =
-      std::string("\xFF\xFE", 2) +
-      [](std::string_view ascii) {
-        std::string wide;
-        for (char c : ascii) wide += std::string{c, '\0'};
-        return wide;
-      }("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") +
-      utf16le.substr(2);
+  const auto utf16le_declared = [&](std::string_view encoding) {
+    std::string wide;
+    for (char c : "<?xml version=\"1.0\" encoding=\"" + std::string(encoding) + "\"?>") wide += std::string{c, '\0'};
+    return "\xFF\xFE" + wide + utf16le.substr(2);
+  };
+  const auto big_endian = [](const std::string& little) {
+    std::string big = little;
+    for (size_t i = 0; i + 1 < big.size(); i += 2) std::swap(big[i], big[i + 1]);
+    return big;
+  };
   const struct {
     const char* what;
     std::string bytes;
@@ -131,7 +133,11 @@ TEST(XmlLoad, TextReadsTheSameWhateverEncodingTheFileWasSavedIn) {
       {"UTF-8 with a byte order mark declared ISO-8859-1", "\xEF\xBB\xBF" + declared("ISO-8859-1", "<n>" + name + "</n>"),
        name},
       {"UTF-16LE with a byte order mark", utf16le, "\xD0\x90\xD0\xBB\xD1\x91\xD0\xBD\xD0\xB0 \xE7\x8E\x8B"},
-      {"UTF-16LE declared", utf16le_declared, "\xD0\x90\xD0\xBB\xD1\x91\xD0\xBD\xD0\xB0 \xE7\x8E\x8B"},
+      {"UTF-16LE declared", utf16le_declared("UTF-16"), "\xD0\x90\xD0\xBB\xD1\x91\xD0\xBD\xD0\xB0 \xE7\x8E\x8B"},
+      {"UTF-16LE declared ISO-8859-1", utf16le_declared("ISO-8859-1"),
+       "\xD0\x90\xD0\xBB\xD1\x91\xD0\xBD\xD0\xB0 \xE7\x8E\x8B"},
+      {"UTF-16BE declared windows-1252", big_endian(utf16le_declared("windows-1252")),
+       "\xD0\x90\xD0\xBB\xD1\x91\xD0\xBD\xD0\xB0 \xE7\x8E\x8B"},
       {"ISO-8859-1 declared", declared("ISO-8859-1", "<n>Jos\xE9 M\xFCller &#1040;</n>"),
        "Jos\xC3\xA9 M\xC3\xBCller \xD0\x90"},
       {"windows-1252 declared", declared("windows-1252", "<n>\x80 \x8A</n>"), "\xE2\x82\xAC \xC5\xA0"},
