@@ -297,11 +297,13 @@ class Pitchlog : public IPitchlog, public Dispatch {
 
   std::string DataFile(const std::string& name) const;
   // The file's document as the file is now (the last one it gave while it is unchanged); shows
-  // the parse-error box when debugging.
-  DocumentPtr LoadDocument(const std::string& path, const char* label) const;
+  // the parse-error box when debugging. `ready` as LoadedFiles::Load takes it.
+  DocumentPtr LoadDocument(const std::string& path, const char* label, const LoadedFiles::Ready& ready = {}) const;
   // LoadDocument of a data file, noting whether a file that exists could be read.
   DocumentPtr LoadDataDocument(const std::string& path, const char* label);
-  void NoteRead(const std::string& path, bool read, const std::array<std::string, 2>& names = {});
+  // `why` says what made a file that exists unreadable.
+  void NoteRead(const std::string& path, bool read, const std::array<std::string, 2>& names = {},
+                const std::string& why = {});
   // Renames a file noted as unreadable out of the way, so that nothing is written over it;
   // the name it is kept under, "" when there was nothing to keep.
   std::string KeepUnreadable(const std::string& path);
@@ -456,6 +458,7 @@ class Pitchlog : public IPitchlog, public Dispatch {
   struct UnreadableFile {
     std::string path;
     std::array<std::string, 2> names;
+    std::string why;
   };
   std::vector<UnreadableFile> unreadable_;
 

@@ -319,11 +319,12 @@ class IPitchlog {
   // a test shortens them.
   virtual void SetDownloadLimits(const net::Limits& limits) = 0;
 
-  // The data files that exist but could not be read at their last load, (0 To 3, 0 To n - 1)
+  // The data files that exist but could not be read at their last load, (0 To 4, 0 To n - 1)
   // of texts: row 0 the file below AppPath ("Data/members.xml"), row 1 the name below AppPath
   // that the file is kept under before anything is saved over it, rows 2 and 3 the names of two
   // records that make one key ("Alice" and "ALICE"; row 2 alone: a name too long to key, both
-  // "": the file could not be read); Empty when there is none.
+  // "": the file could not be read), row 4 why it could not be read where that is known ("line
+  // 3, column 1: Extra content at the end of the document"); Empty when there is none.
   virtual Variant UnreadableFiles() = 0;
   // Every member with the total that MemberTotal gives, in the order of MembersList: columns of
   // name, total (found in one pass over the choices) and what Members(name, "paid") gives. Kept

@@ -31,7 +31,7 @@ bool Main(const QString& program_folder) {
   gobjKelvane->SetAppPath(ToStd(App.Path));
   QString missing;
   if (!LoadDatabase(*gobjKelvane, &missing)) {
-    MsgBox(IncompleteDatabaseText(App.Path, missing), msgbox::Critical);
+    MsgBox(IncompleteDatabaseText(*gobjKelvane, App.Path, missing), msgbox::Critical);
     return false;
   }
   if (const QString notice = StartNoticeText(*gobjKelvane, App.Path); !notice.isEmpty())

@@ -45,8 +45,9 @@ QString UnreadableFilesText(kelvane::IPitchlog& engine) {
     const QString file = ToQ(list.at(0, i).ToString());
     const QString kept = ToQ(list.at(1, i).ToString());
     const QString first = ToQ(list.at(2, i).ToString());
+    const QString why = ToQ(list.at(4, i).ToString());
     if (first.isEmpty())
-      unread << QStringLiteral("%1 (kept as %2)").arg(file, kept);
+      unread << QStringLiteral("%1 (kept as %2)").arg(file, kept) + (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
     else
       set_aside << SetAsideText(file, kept, first, ToQ(list.at(3, i).ToString()));
   }
@@ -96,11 +97,19 @@ QString StartNoticeText(kelvane::IPitchlog& engine, const QString& program_folde
   return notices.join(QStringLiteral("\n\n"));
 }
 
-QString IncompleteDatabaseText(const QString& program_folder, const QString& file) {
+QString IncompleteDatabaseText(kelvane::IPitchlog& engine, const QString& program_folder, const QString& file) {
   const QString refusal = QStringLiteral("Incomplete database. Please reload");
   if (file.isEmpty()) return refusal;
-  const bool exists = QFileInfo::exists(program_folder + QLatin1Char('/') + file);
-  return refusal + QStringLiteral("\n\n") + file + (exists ? QStringLiteral(" could not be read.") : QStringLiteral(" is missing."));
+  if (!QFileInfo::exists(program_folder + QLatin1Char('/') + file))
+    return refusal + QStringLiteral("\n\n") + file + QStringLiteral(" is missing.");
+  QString why;
+  if (const kelvane::Variant files = engine.UnreadableFiles(); files.IsArray()) {
+    const kelvane::Array& list = files.AsArray();
+    for (int32_t i = list.LBound(2); i <= list.UBound(2); ++i)
+      if (ToQ(list.at(0, i).ToString()) == file) why = ToQ(list.at(4, i).ToString());
+  }
+  return refusal + QStringLiteral("\n\n") + file +
+         (why.isEmpty() ? QStringLiteral(" could not be read.") : QStringLiteral(" could not be read: ") + why);
 }
 
 }  // namespace pitchlog

@@ -16,7 +16,8 @@ QString UnreadableFilesText(kelvane::IPitchlog& engine);
 // it, and the unreadable files. Empty when there is nothing to tell.
 QString StartNoticeText(kelvane::IPitchlog& engine, const QString& program_folder);
 
-// The refusal of a start that lacks `file` (below the program folder, empty when unknown).
-QString IncompleteDatabaseText(const QString& program_folder, const QString& file);
+// The refusal of a start that lacks `file` (below the program folder, empty when unknown), with
+// why the engine could not read it where it knows.
+QString IncompleteDatabaseText(kelvane::IPitchlog& engine, const QString& program_folder, const QString& file);
 
 }  // namespace pitchlog

@@ -137,20 +137,22 @@ constexpr KeyedFile kKeyedFiles[] = {
     {"sweeps.xml", "sweeps", {{"sweep", "sweepid"}}},
     {"members.xml", "members", {{"member", "memberid"}}},
     {"statstables.xml", "statstables", {{"table", "tableid"}}},
+    {"script.xml", "script", {{"snippet", "key"}}},
 };
 
 }  // namespace
 
-bool DeclareKeys(std::string_view file_name, xml::Document& doc) {
-  if (!doc.HasRoot()) return true;
+std::string KeysFault(std::string_view file_name, xml::Document& doc) {
+  if (!doc.HasRoot()) return "";
   const std::string name = text::Lower(file_name);
   for (const KeyedFile& keyed : kKeyedFiles) {
     if (name != keyed.file) continue;
-    if (doc.Root().Name() != keyed.root) return false;
+    if (doc.Root().Name() != keyed.root) return OtherKindFault(doc, keyed.root);
     for (const Key& key : keyed.keys)
-      if (!doc.DeclareId(key.element, key.attribute)) return false;
+      if (!doc.DeclareId(key.element, key.attribute))
+        return std::string("declares the ids of its ") + key.element + " records as something else";
   }
-  return true;
+  return "";
 }
 
 bool DeclareResultKeys(xml::Document& doc) {

@@ -27,10 +27,10 @@ inline bool IsReadableDataFile(std::string_view file_name, const xml::Document& 
 }
 
 // Readies a loaded data file of `Data` (`file_name` with ".xml", any letter case) that the engine
-// reads by declared ids: one written without its declaration gets it. False when such a file
-// can't be used whole: its root is of another kind, or it declares an id as something else. Any
-// other file, and an empty document, pass.
-bool DeclareKeys(std::string_view file_name, xml::Document& doc);
+// reads by declared ids: one written without its declaration gets it. Names the fault when such
+// a file can't be used whole: its root is of another kind, or it declares an id as something
+// else. Any other file, and an empty document, pass.
+std::string KeysFault(std::string_view file_name, xml::Document& doc);
 
 // Readies a loaded results file the same way: one written without its declaration gets the game
 // and knock-out slot ids declared. False when it declares either as something else; an empty

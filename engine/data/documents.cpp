@@ -10,9 +10,10 @@ namespace kelvane {
 
 std::string Pitchlog::DataFile(const std::string& name) const { return app_path_ + "/Data/" + name; }
 
-Pitchlog::DocumentPtr Pitchlog::LoadDocument(const std::string& path, const char* label) const {
+Pitchlog::DocumentPtr Pitchlog::LoadDocument(const std::string& path, const char* label,
+                                             const LoadedFiles::Ready& ready) const {
   DocumentPtr doc;
-  Watched("Reading " + std::filesystem::path(path).filename().string(), [&] { doc = loaded_files_.Load(path); });
+  Watched("Reading " + std::filesystem::path(path).filename().string(), [&] { doc = loaded_files_.Load(path, ready); });
   if (pl_debug_) ShowParseError(label, *doc);
   return doc;
 }
@@ -72,7 +73,7 @@ Variant Pitchlog::LoadOthers() {
 Variant Pitchlog::ReloadProperties() {
   auto doc = std::make_shared<xml::Document>();
   bool ok = doc->LoadFile(DataFile("properties.xml"));
-  NoteRead(DataFile("properties.xml"), doc->HasRoot());
+  NoteRead(DataFile("properties.xml"), doc->HasRoot(), {}, doc->ParseError());
   properties_ = doc;
   return ok;
 }

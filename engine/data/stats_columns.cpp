@@ -28,7 +28,8 @@ Variant Pitchlog::LoadStatsColumns(const std::string& source, const std::string&
 }
 
 void Pitchlog::LoadColumnLists() {
-  NoteRead(DataFile("statscolumns.xml"), loaded_files_.Load(DataFile("statscolumns.xml"))->HasRoot());
+  const DocumentPtr columns = loaded_files_.Load(DataFile("statscolumns.xml"));
+  NoteRead(DataFile("statscolumns.xml"), columns->HasRoot(), {}, columns->ParseError());
   for (int i = 0; i < 3; ++i) column_lists_[kTeamsArray + i] = LoadStatsColumns(kSources[i], "array");
   for (int i = 0; i < 3; ++i) column_lists_[kTeamsLabels + i] = LoadStatsColumns(kSources[i], "labels");
 }

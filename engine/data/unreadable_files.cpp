@@ -37,18 +37,23 @@ Pitchlog::DocumentPtr Pitchlog::LoadDataDocument(const std::string& path, const 
   // A file the engine can't use whole is set aside like one it can't read.
   const std::string file_name = fs::path(path).filename().string();
   DocumentPtr doc;
+  std::string refused;
   Watched("Reading " + file_name, [&] {
-    doc = loaded_files_.Load(path, [&](xml::Document& d) { return checks::DeclareKeys(file_name, d); });
+    doc = loaded_files_.Load(path, [&](xml::Document& d) {
+      refused = checks::KeysFault(file_name, d);
+      return refused.empty();
+    });
   });
   if (pl_debug_) ShowParseError(label, *doc);
-  NoteRead(path, doc->HasRoot());
+  NoteRead(path, doc->HasRoot(), {}, refused.empty() ? doc->ParseError() : "the file " + refused);
   return doc;
 }
 
-void Pitchlog::NoteRead(const std::string& path, bool read, const std::array<std::string, 2>& names) {
+void Pitchlog::NoteRead(const std::string& path, bool read, const std::array<std::string, 2>& names,
+                        const std::string& why) {
   std::erase_if(unreadable_, [&](const UnreadableFile& f) { return SamePath(f.path, path); });
   std::error_code ec;
-  if (!read && fs::is_regular_file(path, ec)) unreadable_.push_back({path, names});
+  if (!read && fs::is_regular_file(path, ec)) unreadable_.push_back({path, names, why});
 }
 
 std::string Pitchlog::KeepUnreadable(const std::string& path) {
@@ -86,11 +91,12 @@ void Pitchlog::SaveDocument(const xml::Document& doc, const std::string& path) {
   loaded_files_.Saved(path, doc);
 }
 
-// (0 To 3, 0 To n - 1): the file below AppPath, the name below AppPath it will be kept under,
-// and the names that made it unusable; Empty when every file that exists was read.
+// (0 To 4, 0 To n - 1): the file below AppPath, the name below AppPath it will be kept under,
+// the names that made it unusable and why it could not be read; Empty when every file that
+// exists was read.
 Variant Pitchlog::UnreadableFiles() {
   if (unreadable_.empty()) return Variant();
-  Array list(0, 3, 0, static_cast<int32_t>(unreadable_.size()) - 1, Array::Elements::String);
+  Array list(0, 4, 0, static_cast<int32_t>(unreadable_.size()) - 1, Array::Elements::String);
   const fs::path base(app_path_);
   for (size_t i = 0; i < unreadable_.size(); ++i) {
     const auto row = static_cast<int32_t>(i);
@@ -99,6 +105,7 @@ Variant Pitchlog::UnreadableFiles() {
     list.Set(1, row, fs::path(UnreadableKeepName(file.path)).lexically_relative(base).generic_string());
     list.Set(2, row, file.names[0]);
     list.Set(3, row, file.names[1]);
+    list.Set(4, row, file.why);
   }
   return list;
 }

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 
+#include "engine/data/data_file_checks.h"
 #include "engine/data/file_names.h"
 #include "engine/data/id_encoding.h"
 #include "engine/data/text.h"
@@ -49,7 +50,8 @@ double PaidAmount(IPitchlog& engine, const std::string& member) {
 }  // namespace
 
 Variant Pitchlog::LoadScript() {
-  script_ = LoadDocument(DataFile("script.xml"), "Script: ");
+  script_ = LoadDocument(DataFile("script.xml"), "Script: ",
+                         [](xml::Document& doc) { return checks::KeysFault("script.xml", doc).empty(); });
   return script_->HasRoot();
 }
 

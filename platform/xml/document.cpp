@@ -8,6 +8,7 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <climits>
@@ -70,23 +71,50 @@ class ErrorCapture {
   ErrorCapture(const ErrorCapture&) = delete;
   ErrorCapture& operator=(const ErrorCapture&) = delete;
 
-  const std::string& first() const { return first_; }
+  void MarkCutShort() { cut_short_ = !message_.empty(); }
+
+  // The first error on one line, where and what, in plain words for the faults that other
+  // programs leave in a file: a wrong encoding, an end cut off.
+  std::string first() const {
+    if (message_.empty()) return message_;
+    std::string what = message_;
+    if (cut_short_)
+      what = "the file ends in the middle of its content, as if it was cut short";
+    else if (wrong_encoding_)
+      what = "the text is not in the encoding the file declares (UTF-8 where it declares none)";
+    return line_ > 0 ? "line " + std::to_string(line_) + ", column " + std::to_string(column_) + ": " + what : what;
+  }
 
  private:
   static void OnError(void* self, xmlError* error) {
     auto* capture = static_cast<ErrorCapture*>(self);
-    if (!error || error->level < XML_ERR_ERROR || !capture->first_.empty()) return;
+    if (!error || error->level < XML_ERR_ERROR) return;
+    // The parser reports the end of the input with elements still open after whatever it
+    // tripped over there; at the place of the first error, that error was the cut.
+    if (error->code == XML_ERR_TAG_NOT_FINISHED && error->line == capture->line_ && error->int2 == capture->column_ &&
+        capture->code_ != XML_ERR_TAG_NAME_MISMATCH)
+      capture->cut_short_ = true;
+    if (!capture->message_.empty()) return;
     std::string message = error->message ? error->message : "unknown error";
-    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-    if (error->line > 0)
-      message =
-          "line " + std::to_string(error->line) + ", column " + std::to_string(error->int2) + ": " + message;
-    capture->first_ = std::move(message);
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    while (!message.empty() && message.back() == ' ') message.pop_back();
+    capture->message_ = std::move(message);
+    capture->code_ = error->code;
+    capture->line_ = error->line;
+    capture->column_ = error->int2;
+    capture->cut_short_ = error->code == XML_ERR_TAG_NOT_FINISHED;
+    capture->wrong_encoding_ = error->code == XML_I18N_CONV_FAILED ||
+                               (error->code == XML_ERR_INVALID_CHAR && capture->message_.starts_with("Input is not proper"));
   }
 
   xmlStructuredErrorFunc old_handler_;
   void* old_context_;
-  std::string first_;
+  std::string message_;
+  int code_ = 0;
+  int line_ = 0;
+  int column_ = 0;
+  bool cut_short_ = false;
+  bool wrong_encoding_ = false;
 };
 
 // Every change gives the document a new revision, kept in the field libxml2 leaves to the
@@ -222,6 +250,19 @@ void UpdateId(xmlAttr* attr, bool keep) {
   xmlAddID(nullptr, doc, XmlChars(value), attr);
 }
 
+// An attribute value as XML normalises one of a tokenized type: spaces trimmed, runs of them one.
+std::string TokenValue(std::string_view value) {
+  std::string token;
+  for (const char c : value) {
+    if (c != ' ')
+      token += c;
+    else if (!token.empty() && token.back() != ' ')
+      token += ' ';
+  }
+  if (!token.empty() && token.back() == ' ') token.pop_back();
+  return token;
+}
+
 // Unlinks and frees at once: an unlinked node would keep its ids in the table.
 void FreeSubtree(xmlNode* node) {
   if (node->type == XML_ELEMENT_NODE) ForEachAttribute(node, [](xmlAttr* attr) { UpdateId(attr, false); });
@@ -240,6 +281,50 @@ void ForEachNamedBelow(xmlNode* element, std::string_view name, const Visit& vis
 }
 
 // ---- files ----------------------------------------------------------------------------------
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// The encoding the XML declaration names; "" without one.
+std::string_view DeclaredEncoding(std::string_view text) {
+  if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
+  if (!text.starts_with("<?xml")) return {};
+  const std::string_view declaration = text.substr(0, text.find("?>"));
+  const size_t name = declaration.find("encoding");
+  const size_t quote = declaration.find_first_of("\"'", name);
+  if (name == std::string_view::npos || quote == std::string_view::npos) return {};
+  const size_t end = declaration.find(declaration[quote], quote + 1);
+  return end == std::string_view::npos ? std::string_view() : declaration.substr(quote + 1, end - quote - 1);
+}
+
+bool IsUtf8Name(std::string_view encoding) {
+  return encoding.size() == 5 && xmlStrncasecmp(reinterpret_cast<const xmlChar*>(encoding.data()),
+                                                reinterpret_cast<const xmlChar*>("UTF-8"), 5) == 0;
+}
+
+// Editors save a file in another encoding and leave its declaration naming the one it had
+// before. Read by the label, every name outside ASCII would turn into other letters and be saved
+// that way, or the file would not load at all. A byte order mark names the encoding for certain;
+// without one, text in a single-byte encoding is almost never valid UTF-8 throughout, so such
+// bytes are read as UTF-8. Null: the declaration holds.
+const char* ActualEncoding(std::string_view text) {
+  if (text.starts_with(kUtf8Mark)) return "UTF-8";
+  if (text.starts_with("\xFF\xFE") && !text.starts_with(std::string_view("\xFF\xFE\0\0", 4))) return "UTF-16LE";
+  if (text.starts_with("\xFE\xFF")) return "UTF-16BE";
+  const std::string_view declared = DeclaredEncoding(text);
+  return !declared.empty() && !IsUtf8Name(declared) && IsXmlText(text) ? "UTF-8" : nullptr;
+}
+
+// Whether the text stops inside a UTF-8 character, which the parser reports only as an
+// internal error.
+bool EndsInsideACharacter(std::string_view text) {
+  for (size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+    const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+    if ((byte & 0xC0) == 0x80) continue;
+    const size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    return length > back;
+  }
+  return false;
+}
 
 [[noreturn]] void ThrowSaveError(const std::string& path, const std::string& reason) {
   throw Error(ErrorKind::File, "cannot save " + path + ": " + reason);
@@ -489,9 +574,15 @@ bool Document::Parse(std::string_view text, const char* url) {
     return false;
   }
   ErrorCapture errors;
-  doc_.reset(xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), url, nullptr,
-                               ParseOptions()));
-  if (!doc_) parse_error_ = errors.first().empty() ? "the document is not well-formed" : errors.first();
+  const char* encoding = ActualEncoding(text);
+  doc_.reset(xmlCtxtReadMemory(context.get(), text.data(), static_cast<int>(text.size()), url, encoding,
+                               ParseOptions() | (encoding ? XML_PARSE_IGNORE_ENC : 0)));
+  if (!doc_ && !text.starts_with("\xFF\xFE") && !text.starts_with("\xFE\xFF") && EndsInsideACharacter(text))
+    errors.MarkCutShort();
+  if (!doc_ && text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+    parse_error_ = "the file is empty";
+  else if (!doc_)
+    parse_error_ = errors.first().empty() ? "the document is not well-formed" : errors.first();
   Touch(doc_.get());
   return doc_ != nullptr;
 }
@@ -585,7 +676,13 @@ bool Document::DeclareId(std::string_view element, std::string_view attribute) {
                            nullptr, nullptr))
     throw Error(ErrorKind::Other, "cannot declare " + a + " of " + e + " an ID");
   ForEachAttribute(root, [&](xmlAttr* attr) {
-    if (!attr->ns && View(attr->name) == a && IsElementNamed(attr->parent, e)) UpdateId(attr, true);
+    if (attr->ns || View(attr->name) != a || !IsElementNamed(attr->parent, e)) return;
+    // Read with the declaration, the parser would have trimmed the value and joined its spaces
+    // (an id typed by hand with a space after it).
+    const std::string value = TakeString(xmlNodeListGetString(doc_.get(), attr->children, 1));
+    if (const std::string token = TokenValue(value); token != value)
+      xmlSetProp(attr->parent, attr->name, XmlChars(token));
+    UpdateId(attr, true);
   });
   Touch(doc_.get());
   return DeclaresId(e, a);

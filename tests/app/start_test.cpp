@@ -111,9 +111,10 @@ class StartTest : public QObject {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content");  // null: the file is removed
     const QByteArray broken("<?xml version=\"1.0\"?>\n<broken><unclosed></broken>");
+    const QString mismatch(" could not be read: line 2, column 28: Opening and ending tag mismatch: unclosed line 2 and broken");
     QTest::addColumn<QString>("why");
     for (const char* name : {"Data/teams.xml", "Data/games.xml"}) {
-      QTest::addRow("%s broken", name) << name << broken << " could not be read.";
+      QTest::addRow("%s broken", name) << name << broken << mismatch;
       QTest::addRow("%s missing", name) << name << QByteArray() << " is missing.";
     }
     QTest::newRow("teams.xml without teams")
@@ -121,7 +122,10 @@ class StartTest : public QObject {
     QTest::newRow("games.xml without games")
         << "Data/games.xml" << QByteArray("<?xml version=\"1.0\"?>\n<games/>") << " could not be read.";
     QTest::newRow("Results.xml missing") << "Results/Results.xml" << QByteArray() << " is missing.";
-    QTest::newRow("Results.xml broken") << "Results/Results.xml" << broken << " could not be read.";
+    QTest::newRow("Results.xml broken") << "Results/Results.xml" << broken << mismatch;
+    QTest::newRow("Results.xml cut short")
+        << "Results/Results.xml" << QByteArray("<?xml version=\"1.0\"?>\n<results><groups><group groupid=\"A\">")
+        << " could not be read: line 2, column 37: the file ends in the middle of its content, as if it was cut short";
     QFile teams(QStringLiteral(PITCHLOG_DATA_DIR "/Data/teams.xml"));
     QVERIFY(teams.open(QIODevice::ReadOnly));
     QTest::newRow("Results.xml holding teams") << "Results/Results.xml" << teams.readAll() << " could not be read.";
@@ -146,7 +150,7 @@ class StartTest : public QObject {
     QVERIFY(!frmMain::IsLoaded());
   }
 
-  // One box names every file the start could read no record from and where it is kept; the
+  // One box names every file the start could read no record from, why, and where it is kept; the
   // start goes on to the splash.
   void unreadableDataFilesAreNamedAndTheStartGoesOn() {
     ProgramFolder folder;
@@ -158,8 +162,9 @@ class StartTest : public QObject {
     QCOMPARE(boxes.Seen().size(), 1);
     QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Warning);
     const QString text = boxes.Text();
-    QVERIFY2(text.contains("Data/players.xml (kept as Data/players (unreadable).xml)\n"
-                           "Data/members.xml (kept as Data/members (unreadable).xml)"),
+    QVERIFY2(text.contains("Data/players.xml (kept as Data/players (unreadable).xml): the file is empty\n"
+                           "Data/members.xml (kept as Data/members (unreadable).xml): line 2, column 43: the text is "
+                           "not in the encoding the file declares (UTF-8 where it declares none)"),
              qPrintable(text));
     QVERIFY(frmSplash::IsLoaded());
     QVERIFY(QFileInfo::exists(folder.File("Data/members.xml")));
@@ -179,7 +184,7 @@ class StartTest : public QObject {
     QCOMPARE(boxes.Seen().size(), 1);
     const QString text = boxes.Text();
     QVERIFY2(text.contains("could not be read, and the program goes on without what they hold:\n\n"
-                           "Data/players.xml (kept as Data/players (unreadable).xml)\n\n"),
+                           "Data/players.xml (kept as Data/players (unreadable).xml): the file is empty\n\n"),
              qPrintable(text));
     QVERIFY2(text.contains("Data/members.xml holds two records whose names the program reads as one, \"Alice\" and "
                            "\"ALICE\", and the program goes on without what the file holds (kept as Data/members "

@@ -19,16 +19,22 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// As shipped, and as an editor that drops the document type saves it.
 TEST(ScriptSnippets, ByKeyInAnyCaseWithTheStyleFilledIn) {
-  AppFolder app;
-  app.Write("Data/script.xml", testing_support::kTestScript);
-  auto engine = NewEngine(app);
-  EXPECT_EQ(engine->LoadScript(), Variant(true));
-  EXPECT_EQ(engine->GetScript("TDStart", "align='right'"), Variant("<D align='right'>"));
-  EXPECT_EQ(engine->GetScript("tdstart"), Variant("<D >"));
-  EXPECT_EQ(engine->GetScript("balance", "owes"), Variant("<B owes>#VALUE#</B>"));
-  EXPECT_TRUE(engine->GetScript("nosuchsnippet").IsEmpty());
-  EXPECT_TRUE(engine->GetScript("").IsEmpty());
+  const std::string shipped = testing_support::kTestScript;
+  const size_t doctype = shipped.find("<!DOCTYPE");
+  const std::string without_doctype = shipped.substr(0, doctype) + shipped.substr(shipped.find('\n', doctype) + 1);
+  for (const std::string& script : {shipped, without_doctype}) {
+    AppFolder app;
+    app.Write("Data/script.xml", script);
+    auto engine = NewEngine(app);
+    EXPECT_EQ(engine->LoadScript(), Variant(true));
+    EXPECT_EQ(engine->GetScript("TDStart", "align='right'"), Variant("<D align='right'>"));
+    EXPECT_EQ(engine->GetScript("tdstart"), Variant("<D >"));
+    EXPECT_EQ(engine->GetScript("balance", "owes"), Variant("<B owes>#VALUE#</B>"));
+    EXPECT_TRUE(engine->GetScript("nosuchsnippet").IsEmpty());
+    EXPECT_TRUE(engine->GetScript("").IsEmpty());
+  }
 }
 
 TEST(ScriptSnippets, MissingOrBrokenScriptLeavesEverySnippetEmptyAndTellsWhenDebugging) {

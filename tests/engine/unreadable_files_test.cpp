@@ -62,13 +62,22 @@ std::string Latin1(const std::string& utf8) {
 }
 std::string Latin1Undeclared(const std::string& text) { return Latin1(text.substr(kDeclaration.size())); }
 std::string LineBreak(const std::string&) { return "\n"; }
+// What a crash leaves: the file ends inside a record, here inside a name's character.
+std::string CutInsideACharacter(const std::string& text) { return text.substr(0, text.find('\xC3') + 1); }
+std::string CutInsideARecord(const std::string& text) { return text.substr(0, text.rfind("</")); }
 
 struct Damage {
   const char* name;
   std::string (*make)(const std::string&);
+  const char* why;  // what the engine says of the file
 };
-const Damage kDamages[] = {{"Latin-1 declared UTF-8", &Latin1}, {"Latin-1 undeclared", &Latin1Undeclared},
-                           {"a line break", &LineBreak}};
+const Damage kDamages[] = {
+    {"Latin-1 declared UTF-8", &Latin1, "the text is not in the encoding the file declares"},
+    {"Latin-1 undeclared", &Latin1Undeclared, "the text is not in the encoding the file declares"},
+    {"a line break", &LineBreak, "the file is empty"},
+    {"its end cut inside a character", &CutInsideACharacter, "as if it was cut short"},
+    {"its end cut inside a record", &CutInsideARecord, "as if it was cut short"},
+};
 
 std::string Kept(const std::string& file) {
   return "Data/" + file.substr(0, file.size() - 4) + " (unreadable).xml";
@@ -98,6 +107,7 @@ TEST(UnreadableFiles, AreNamedAndKeptWholeBeforeTheNextSave) {
       ASSERT_EQ(list.UBound(2), 0);
       EXPECT_EQ(list.at(0, 0).ToString(), file);
       EXPECT_EQ(list.at(1, 0).ToString(), Kept(kind.file));
+      EXPECT_NE(list.at(4, 0).ToString().find(damage.why), std::string::npos) << list.at(4, 0).ToString();
 
       kind.change_and_save(*engine);
       EXPECT_EQ(app.Read(Kept(kind.file)), bytes) << "the old file is kept byte for byte";
@@ -214,6 +224,7 @@ TEST(UnreadableFiles, AFileOfAnotherKindIsSetAside) {
   ASSERT_EQ(list.UBound(2), 1);
   EXPECT_EQ(list.at(0, 0).ToString(), "Data/sweeps.xml");
   EXPECT_EQ(list.at(0, 1).ToString(), "Data/members.xml");
+  EXPECT_EQ(list.at(4, 1).ToString(), "the file is a sweeps file, not a members file");
   engine->AddMember("Anna");
   engine->SaveMembers();
   EXPECT_EQ(app.Read(Kept("members.xml")), kSweeps);

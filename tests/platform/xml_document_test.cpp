@@ -102,6 +102,81 @@ TEST(XmlLoad, ReasonNamesTheLineAndIsClearedBySuccess) {
   EXPECT_EQ(doc.Root().Name(), "a");
 }
 
+// Names in other scripts as other editors leave them: the bytes in one encoding, the
+// declaration sometimes naming another.
+TEST(XmlLoad, TextReadsTheSameWhateverEncodingTheFileWasSavedIn) {
+  const std::string name = "\xD0\x90\xD0\xBB\xD1\x91\xD0\xBD\xD0\xB0 \xE7\x8E\x8B";  // Cyrillic and CJK
+  const auto declared = [](const std::string& encoding, const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\n" + body;
+  };
+  const std::string utf16le("\xFF\xFE<\0n\0>\0\x10\x04\x3B\x04\x51\x04\x3D\x04\x30\x04 \0\x8B\x73<\0/\0n\0>\0", 30);
+  const auto utf16le_declared = [&](std::string_view encoding) {
+    std::string wide;
+    for (char c : "<?xml version=\"1.0\" encoding=\"" + std::string(encoding) + "\"?>") wide += std::string{c, '\0'};
+    return "\xFF\xFE" + wide + utf16le.substr(2);
+  };
+  const auto big_endian = [](const std::string& little) {
+    std::string big = little;
+    for (size_t i = 0; i + 1 < big.size(); i += 2) std::swap(big[i], big[i + 1]);
+    return big;
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string text;
+  } cases[] = {
+      {"UTF-8 declared", declared("UTF-8", "<n>" + name + "</n>"), name},
+      {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + declared("utf-8", "<n>" + name + "</n>"), name},
+      {"UTF-8 declared ISO-8859-1", declared("ISO-8859-1", "<n>" + name + "</n>"), name},
+      {"UTF-8 declared windows-1252", declared("windows-1252", "<n>" + name + "</n>"), name},
+      {"UTF-8 declared UTF-16", declared("UTF-16", "<n>" + name + "</n>"), name},
+      {"UTF-8 with a byte order mark declared ISO-8859-1", "\xEF\xBB\xBF" + declared("ISO-8859-1", "<n>" + name + "</n>"),
+       name},
+      {"UTF-16LE with a byte order mark", utf16le, "\xD0\x90\xD0\xBB\xD1\x91\xD0\xBD\xD0\xB0 \xE7\x8E\x8B"},
+      {"UTF-16LE declared", utf16le_declared("UTF-16"), "\xD0\x90\xD0\xBB\xD1\x91\xD0\xBD\xD0\xB0 \xE7\x8E\x8B"},
+      {"UTF-16LE declared ISO-8859-1", utf16le_declared("ISO-8859-1"),
+       "\xD0\x90\xD0\xBB\xD1\x91\xD0\xBD\xD0\xB0 \xE7\x8E\x8B"},
+      {"UTF-16BE declared windows-1252", big_endian(utf16le_declared("windows-1252")),
+       "\xD0\x90\xD0\xBB\xD1\x91\xD0\xBD\xD0\xB0 \xE7\x8E\x8B"},
+      {"ISO-8859-1 declared", declared("ISO-8859-1", "<n>Jos\xE9 M\xFCller &#1040;</n>"),
+       "Jos\xC3\xA9 M\xC3\xBCller \xD0\x90"},
+      {"windows-1252 declared", declared("windows-1252", "<n>\x80 \x8A</n>"), "\xE2\x82\xAC \xC5\xA0"},
+  };
+  for (const auto& c : cases) {
+    Document doc;
+    ASSERT_TRUE(doc.LoadText(c.bytes)) << c.what << ": " << doc.ParseError();
+    EXPECT_EQ(doc.Root().Text(), c.text) << c.what;
+  }
+}
+
+// What the user is told of a file that other programs or a crash left unreadable: one line,
+// in plain words for the usual faults.
+TEST(XmlLoad, ReasonSaysWhatIsWrongWithTheFile) {
+  const struct {
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {"<a><b>x</b>", "line 1, column 12: the file ends in the middle of its content, as if it was cut short"},
+      {"<a>\n<b>x</b>\n", "line 3, column 1: the file ends in the middle of its content, as if it was cut short"},
+      {"<a><b>x</b><c at=\"", "line 1, column 19: the file ends in the middle of its content, as if it was cut short"},
+      {"<a><b>x</b><!-- c", "line 1, column 18: the file ends in the middle of its content, as if it was cut short"},
+      {"<a><b>\xD0\x90\xD0", "line 1, column 8: the file ends in the middle of its content, as if it was cut short"},
+      {"<broken><unclosed></broken>", "line 1, column 28: Opening and ending tag mismatch: unclosed line 1 and broken"},
+      {"<a/>\n<b/>\n", "line 2, column 1: Extra content at the end of the document"},
+      {"<?xml version=\"1.0\"?>\n<a>Jos\xE9</a>",
+       "line 2, column 7: the text is not in the encoding the file declares (UTF-8 where it declares none)"},
+      {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<a>\x81\xE9</a>",
+       "the text is not in the encoding the file declares (UTF-8 where it declares none)"},
+      {" \r\n", "the file is empty"},
+      {"", "the file is empty"},
+  };
+  for (const auto& c : cases) {
+    Document doc;
+    EXPECT_FALSE(doc.LoadText(c.text)) << c.text;
+    EXPECT_EQ(doc.ParseError(), c.reason) << c.text;
+  }
+}
+
 TEST_F(XmlFiles, LoadFileReadsAFileAndReportsAMissingOne) {
   WriteFile(dir_ / "results.xml", kResults);
   Document doc;
@@ -483,6 +558,21 @@ TEST_F(XmlFiles, DeclaredAfterLoadingIdsAreFoundAndSaved) {
   ASSERT_TRUE(again.LoadFile(path.string())) << again.ParseError();
   EXPECT_TRUE(again.ElementById("d"));
   EXPECT_EQ(again.ElementById("a").FirstChild("n").Text(), "1");
+}
+
+// Ids typed by hand with spaces around them read as they would with the declaration in place.
+TEST(XmlIds, DeclaredAfterLoadingIdsAreTrimmedAsTheParserTrimsThem) {
+  const std::string records = "<teams><team teamid='QAT '/><team teamid=' ECU'/><team teamid='\tSEN\n'/>"
+                              "<team teamid='CRC  2'/><other teamid=' x '/></teams>";
+  Document declared = Parsed("<!DOCTYPE teams [<!ATTLIST team teamid ID #REQUIRED>]>" + records);
+  Document undeclared = Parsed(records);
+  ASSERT_TRUE(undeclared.DeclareId("team", "teamid"));
+  for (const char* id : {"QAT", "ECU", "SEN", "CRC 2"}) {
+    ASSERT_TRUE(declared.ElementById(id)) << id;
+    ASSERT_TRUE(undeclared.ElementById(id)) << id;
+    EXPECT_EQ(undeclared.ElementById(id).Attribute("teamid"), id);
+  }
+  EXPECT_EQ(undeclared.Root().FirstChild("other").Attribute("teamid"), " x ");
 }
 
 TEST(XmlIds, AnAttributeDeclaredOtherwiseOrNoRootTakesNoId) {

@@ -335,7 +335,7 @@ class SiteRewrittenTest(unittest.TestCase):
 
         breakages = [
             (lambda: damage_script(text[:len(text) // 2]), script),
-            (lambda: damage_script(re.sub(r"<!DOCTYPE.*?\]>", "", text, flags=re.S)), script),
+            (lambda: damage_script(text.replace("key ID #REQUIRED", "key CDATA #IMPLIED")), script),
             (lambda: damage_script(re.sub(r'<snippet key="value">.*?</snippet>', "", text)), "snippet value"),
             (lambda: cut_short("sweeps.xml"), "sweeps.xml"),
             (lambda: cut_short("members.xml"), "members.xml"),
