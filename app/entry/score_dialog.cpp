@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -28,7 +29,7 @@ namespace pitchlog::entry {
 namespace {
 
 // The rows' area asks for all its rows, so that the window grows with them; it may be as low as
-// the headings and one row, and scrolls then.
+// the headings and one row, and as narrow as the screen makes it, and scrolls then.
 class RowsArea : public QScrollArea {
  public:
   using QScrollArea::QScrollArea;
@@ -44,14 +45,21 @@ class RowsArea : public QScrollArea {
   QSize minimumSizeHint() const override {
     const QSize rows = widget()->minimumSizeHint();
     const int one_row = 4 * fontMetrics().height();
-    return Room(QSize(rows.width(), std::min(rows.height(), one_row)));
+    return Room(QSize(QScrollArea::minimumSizeHint().width(), std::min(rows.height(), one_row)));
   }
 
  private:
+  // With the room for the scroll bars that show: the one beside the rows once they are cut, the
+  // one below them where the screen is too narrow for the rows.
   QSize Room(QSize rows) const {
     const int frame = 2 * frameWidth();
     const int bar = cut_ ? verticalScrollBar()->sizeHint().width() : 0;
-    return {rows.width() + frame + bar, rows.height() + frame};
+    const QWidget& dialog = *window();
+    const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+    const int room = ClientRoom(dialog).width() - margins.left() - margins.right();
+    const int below =
+        room > 0 && widget()->minimumSizeHint().width() + frame + bar > room ? horizontalScrollBar()->sizeHint().height() : 0;
+    return {rows.width() + frame + bar, rows.height() + frame + below};
   }
 
   bool cut_ = false;
@@ -79,7 +87,6 @@ ScoreDialog::ScoreDialog(const GoalRowLayout& rows)
   GoalArea = Named(new RowsArea(this), "GoalArea");
   GoalArea->setFrameShape(QFrame::NoFrame);
   GoalArea->setFocusPolicy(Qt::NoFocus);  // Tab goes from row to row, the area follows
-  GoalArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   GoalArea->setWidgetResizable(true);
   auto* sheet = new QWidget;
   MidFrame = Named(new QFrame(sheet), "MidFrame");

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QValueAxis>
 
+#include "app/kit/flow_layout.h"
 #include "app/kit/named_widget.h"
 #include "engine/pitchlog_interface.h"
 
@@ -122,13 +123,15 @@ AnalysisView::AnalysisView(QFrame* analysis_frame) : QObject(analysis_frame) {
   lblNoChart = Named(new QLabel(tr("No data available for chart"), analysis_frame), "lblNoChart");
   lblNoChart->setAlignment(Qt::AlignCenter);
 
+  // The stage goes below the chart's list where the view is too narrow for both, as at a large font.
+  auto* choices = new FlowLayout;
+  choices->addWidget(ChartFrame);
+  choices->addWidget(AnanlysisStageFrame);
   auto* layout = new QGridLayout(analysis_frame);
-  layout->addWidget(ChartFrame, 0, 0);
-  layout->addWidget(AnanlysisStageFrame, 0, 1);
+  layout->addLayout(choices, 0, 0);
   // The chart and the label share one place; at most one of them shows.
-  layout->addWidget(chtAnalysis, 1, 0, 1, 3);
-  layout->addWidget(lblNoChart, 1, 0, 1, 3);
-  layout->setColumnStretch(2, 1);
+  layout->addWidget(chtAnalysis, 1, 0);
+  layout->addWidget(lblNoChart, 1, 0);
   layout->setRowStretch(1, 1);
   ClearAnalysis();
 }

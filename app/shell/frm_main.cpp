@@ -112,8 +112,9 @@ void frmMain::BuildViews() {
   ShowSharpPicture(picCorpLogo, [](qreal ratio) { return CorpLogo(QSize(160, 48), ratio); });
   picCorpLogo->setAlignment(Qt::AlignCenter);
   wbBar = Named(new WebBrowser, "wbBar");
-  // A little wider than the logo above it at the default font, and wider at a larger one.
-  wbBar->SetStartingWidth(28);
+  // About as wide as the logo above it at the default font, and wider at a larger one, though
+  // not so wide that the views lack room on a 1024 px screen.
+  wbBar->SetStartingWidth(22);
 
   auto* side = new QVBoxLayout;
   side->addWidget(picCorpLogo);

@@ -72,8 +72,6 @@ void FillScheduleList(QTreeWidget* list, kelvane::IPitchlog& engine) {
     ColourRow(row, GameRowColour(home, away, kick_off < now, colours, grey));
   }
   FitColumnsToWidth(list);
-  // The window goes no narrower than the schedule's texts need.
-  list->setMinimumWidth(WholeColumnsWidth(list));
 }
 
 ScheduleChoice ChosenGame(const QTreeWidgetItem* row) {

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/kit/flow_layout.h"
 #include "app/kit/handler_guard.h"
 #include "app/kit/named_widget.h"
 #include "app/shell/stats_list.h"
@@ -75,14 +76,16 @@ StatsView::StatsView(QFrame* stats_frame, StatsVariables& variables, std::functi
                      "lblNoStats");
   lblNoStats->hide();
 
-  auto* choices = new QHBoxLayout;
+  // The choices go on in a second row where the view is too narrow for one, as at a large font.
+  auto* choices = new FlowLayout;
   choices->addWidget(StatsTablesFrame);
   choices->addWidget(StageFrame);
   choices->addWidget(StatsValuesFrame);
-  choices->addStretch(1);
-  auto* buttons = new QVBoxLayout;
-  for (QPushButton* button : {cmdSave, cmdCustomise, cmdRemove}) buttons->addWidget(button);
-  choices->addLayout(buttons);
+  auto* buttons = new QWidget(stats_frame);
+  auto* button_column = new QVBoxLayout(buttons);
+  button_column->setContentsMargins(0, 0, 0, 0);
+  for (QPushButton* button : {cmdSave, cmdCustomise, cmdRemove}) button_column->addWidget(button);
+  choices->addWidget(buttons);
   // The label stands where the list would, when there is nothing to list.
   auto* shown = new QGridLayout;
   shown->addWidget(lvwStats, 0, 0);

@@ -18,7 +18,8 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStyle>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -177,22 +178,39 @@ void frmAccounts::LoadMembers() {
   FitWidth();
 }
 
-// Wide enough for every column whole, within the screen; on a screen too narrow for a long name,
-// the name gives way and shows whole as its tooltip.
+// Wide enough for every column whole, within the screen.
 void frmAccounts::FitWidth() {
+  fitted_member_ = lvwMembers->columnWidth(accounts_column::Member);
+  names_tipped_ = false;
   const int list = lvwMembers->header()->length() + 2 * lvwMembers->frameWidth() +
-                   lvwMembers->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lvwMembers);
+                   lvwMembers->verticalScrollBar()->sizeHint().width();
   const int wanted = width() + list - lvwMembers->width();
   const int room = ClientRoom(*this).width();
-  if (wanted > room) {
-    const int member = lvwMembers->columnWidth(accounts_column::Member);
-    lvwMembers->setColumnWidth(accounts_column::Member, std::max(member / 3, member - (wanted - room)));
-    for (int i = 0; i < lvwMembers->topLevelItemCount(); ++i) {
-      QTreeWidgetItem* row = lvwMembers->topLevelItem(i);
-      row->setToolTip(accounts_column::Member, sweeps::PlainTip(row->text(accounts_column::Member)));
-    }
-  }
   if (std::min(wanted, room) > width()) resize(std::min(wanted, room), height());
+  FitMemberColumn();
+}
+
+// Where the list lacks the width for every column, the names give way and show whole as their
+// tooltips, rather than the list scroll sideways over its last row: on a screen too narrow for a
+// long name, and on a desktop scaled by a fraction, which gives the window a pixel or two less
+// than it asked for.
+void frmAccounts::FitMemberColumn() {
+  if (fitted_member_ <= 0) return;  // not filled yet
+  const int room = lvwMembers->maximumViewportSize().width() - lvwMembers->verticalScrollBar()->sizeHint().width();
+  const int others = lvwMembers->header()->length() - lvwMembers->columnWidth(accounts_column::Member);
+  const int member = std::clamp(room - others, fitted_member_ / 3, fitted_member_);
+  lvwMembers->setColumnWidth(accounts_column::Member, member);
+  if (member >= fitted_member_ || names_tipped_) return;
+  names_tipped_ = true;
+  for (int i = 0; i < lvwMembers->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* row = lvwMembers->topLevelItem(i);
+    row->setToolTip(accounts_column::Member, sweeps::PlainTip(row->text(accounts_column::Member)));
+  }
+}
+
+void frmAccounts::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  FitMemberColumn();
 }
 
 // The row of an empty members file has no member to show.

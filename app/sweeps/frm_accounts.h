@@ -36,15 +36,20 @@ class frmAccounts : public QDialog, public DefaultInstance<frmAccounts> {
  protected:
   void reject() override;  // Esc
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend class DefaultInstance<frmAccounts>;
 
   void Form_Load();
   void FitWidth();
+  void FitMemberColumn();
   void lvwMembers_DblClick(QTreeWidgetItem* row);
   void cmdPrint_Click();
   void cmdOK_Click();
+
+  int fitted_member_ = 0;  // the member column's width with every name whole
+  bool names_tipped_ = false;
 };
 
 }  // namespace pitchlog

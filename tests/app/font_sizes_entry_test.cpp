@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 
@@ -112,6 +115,41 @@ class FontSizesEntryTest : public QObject {
       QVERIFY(drive.Seen());
     }
     QCOMPARE(cut, QStringList());
+  }
+
+  // England 6-2 Iran's scorers side by side are wider than a small screen at a larger font: the
+  // dialog still opens inside the screen with OK, Apply and Cancel on it, and its rows scroll
+  // sideways to Iran's last goal.
+  void scoreDialogInsideANarrowScreen_data() { app_testing::FontSizeRows(12); }
+  void scoreDialogInsideANarrowScreen() {
+    QFETCH(qreal, points);
+    const app_testing::AppFontSize size(points);
+    ProgramFolder folder;
+    frmMain& main = app_testing::StartToMainWindow(folder);
+    main.OpenResultsSet("Tournament 2022");
+    main.GameID = "B1";
+    frmGroupScore& dialog = frmGroupScore::Get();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::processEvents();
+    const QRect free_area = dialog.screen()->availableGeometry();
+    const auto describe = [](const QRect& r) {
+      return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(free_area.contains(dialog.frameGeometry()),
+             qPrintable(describe(dialog.frameGeometry()) + QStringLiteral(" in ") + describe(free_area)));
+    for (const QPushButton* button : {dialog.cmdOK, dialog.cmdApply, dialog.cmdCancel}) {
+      const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+      QVERIFY2(free_area.contains(shown), qPrintable(button->objectName() + QStringLiteral(" at ") + describe(shown)));
+    }
+    auto* area = dialog.findChild<QScrollArea*>(QStringLiteral("GoalArea"));
+    QVERIFY(area);
+    QWidget* last = dialog.findChild<QWidget*>(QStringLiteral("txtAwayMins_1"));
+    QVERIFY(last && last->isVisible());
+    const QPoint centre = last->mapTo(area->widget(), last->rect().center());
+    area->ensureVisible(centre.x(), centre.y(), last->width() / 2 + 1, last->height() / 2 + 1);
+    const QRect in_area(last->mapTo(area->viewport(), QPoint(0, 0)), last->size());
+    QVERIFY2(area->viewport()->rect().contains(in_area), qPrintable(describe(in_area)));
   }
 };
 

@@ -3,18 +3,22 @@
 // button shows its text whole and inside its window; Customise Stats shows its descriptions whole.
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QGroupBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "app/kit/program.h"
+#include "app/shell/analysis_view.h"
 #include "app/shell/frm_about.h"
 #include "app/shell/frm_contact.h"
 #include "app/shell/frm_customise.h"
@@ -208,6 +212,48 @@ class FontSizesShellTest : public QObject {
     dialog.resize(free_area.width() - 20, dialog.height());
     QVERIFY(whole());
     QVERIFY(rows.columnWidth(0) + rows.columnWidth(1) + rows.columnWidth(2) >= rows.viewport()->width());
+  }
+
+  // The main window made as small as a 1024 x 600 screen, the least the program is made for: the
+  // choices above the stats table and the chart stand within their view's width, so that none of
+  // them is out of sight until the view is scrolled sideways.
+  void choicesOfTheViewsWithinASmallWindow_data() { app_testing::FontSizeRows(); }
+  void choicesOfTheViewsWithinASmallWindow() {
+    QFETCH(qreal, points);
+    const AppFontSize size(points);
+    ProgramFolder folder;
+    frmMain& main = app_testing::StartOnStats(folder);
+    app_testing::Choose(main, QStringLiteral("Teams Overview"));  // shows the stage and the values
+    const QSize least = main.minimumSizeHint().expandedTo(main.minimumSize());
+    QVERIFY2(least.width() <= 1024 && least.height() <= 600,
+             qPrintable(QStringLiteral("the window goes no smaller than %1x%2").arg(least.width()).arg(least.height())));
+    main.resize(1024, 600);
+    const StatsView& stats = *main.statsView;
+    const AnalysisView& analysis = *main.analysisView;
+    const struct {
+      int view;
+      std::vector<const QWidget*> choices;
+    } views[] = {
+        {app_testing::kStatsTab,
+         {stats.StatsTablesFrame, stats.StageFrame, stats.StatsValuesFrame, stats.cmdSave, stats.cmdCustomise,
+          stats.cmdRemove}},
+        {app_testing::kStatsTab + 1, {analysis.ChartFrame, analysis.AnanlysisStageFrame}},
+    };
+    for (const auto& [view, choices] : views) {
+      main.MainTab->setCurrentIndex(view);
+      QTest::qWait(20);  // the layouts answer the new size in posted events
+      const auto* area = qobject_cast<const QScrollArea*>(main.MainTab->currentWidget());
+      QVERIFY(area);
+      for (const QWidget* choice : choices) {
+        const int right = choice->mapTo(area->viewport(), QPoint(choice->width(), 0)).x();
+        QVERIFY2(right <= area->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 ends at %2 px in a view %3 px wide")
+                                .arg(choice->objectName())
+                                .arg(right)
+                                .arg(area->viewport()->width())));
+      }
+      QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    }
   }
 
   // Cameroon's squad has the longest names: the editor, standing at the screen's right edge,

@@ -2,8 +2,12 @@
 // label, box and button shows its text and stands inside its window, with the 2022 results, long
 // member names, large bids and the notes that appear on a refused amount or on pending changes.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QAction>
+#include <QApplication>
+#include <QHeaderView>
 #include <QScreen>
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -199,6 +204,41 @@ class FontSizesSweepsTest : public QObject {
     });
     CollectModal<frmEditSweep>(faults, [&] { w.cmdEdit->click(); });
     VerifyWhole(faults);
+  }
+
+  // Twenty members are more than the window shows at once: the list scrolls down to the last,
+  // which then stands whole above the list's lower edge, and shows every column without
+  // scrolling sideways, also where a desktop scaled by a fraction gave the window a pixel or two
+  // less than it asked for.
+  void accountsOfTwentyMembers_data() { app_testing::FontSizeRows(); }
+  void accountsOfTwentyMembers() {
+    const RowSetting row;
+    QVERIFY2(row.ok(), "run scripts/install-deps");
+    std::vector<std::string> names;
+    std::vector<app_testing::TestMember> members;
+    for (int m = 1; m <= 20; ++m) names.push_back("Member " + std::to_string(m));
+    for (const std::string& name : names) members.push_back({name.c_str(), name.c_str(), "1234.5"});
+    app_testing::WriteMembers(row.folder(), members);
+    frmMain& main = app_testing::StartToMainWindow(row.folder());
+    const bool seen = OnModal<frmAccounts>([&] { main.findChild<QAction*>(QStringLiteral("Accounts"))->trigger(); },
+                                           [](frmAccounts& a) {
+      a.resize(a.width() - 2, a.height());
+      QTest::qWait(20);
+      QTreeWidget& list = *a.lvwMembers;
+      QCOMPARE(list.topLevelItemCount(), 20);
+      QVERIFY2(list.header()->length() <= list.viewport()->width(),
+               qPrintable(QStringLiteral("columns %1 px in a list %2 px wide").arg(list.header()->length()).arg(list.viewport()->width())));
+      QTRY_COMPARE(list.horizontalScrollBar()->maximum(), 0);
+      QTreeWidgetItem* last = list.topLevelItem(19);
+      list.scrollToItem(last);
+      QApplication::processEvents();
+      QVERIFY2(list.viewport()->rect().contains(list.visualItemRect(last)),
+               qPrintable(QStringLiteral("the last row at %1 px to %2 px of %3")
+                              .arg(list.visualItemRect(last).top())
+                              .arg(list.visualItemRect(last).bottom())
+                              .arg(list.viewport()->height())));
+    });
+    QVERIFY(seen);
   }
 
   void membersAndAccounts_data() { app_testing::FontSizeRows(); }

@@ -612,8 +612,9 @@ class TournamentViewsTest : public QObject {
     QVERIFY2(scrolling.isEmpty(), qPrintable(scrolling.join(", ")));
   }
 
-  // At the window's least width the Schedule's roomy columns give up their spare room before the
-  // list scrolls sideways, and no caption or cell is cut; widened again, they take it back.
+  // Narrowed to the width its texts need, the Schedule's roomy columns give up their spare room
+  // before the list scrolls sideways, and no caption or cell is cut; narrower still, the list
+  // scrolls rather than cut them; widened again, they take the room back.
   void scheduleFitsTheLeastWidth() {
     ProgramFolder folder;
     frmMain& window = OpenTournament2022(folder);
@@ -630,9 +631,13 @@ class TournamentViewsTest : public QObject {
     window.resize(1000, window.height());
     QApplication::processEvents();
     const int roomy = list->columnWidth(2);
-    window.resize(window.minimumSizeHint().width(), window.height());
+    window.resize(window.width() - list->width() + WholeColumnsWidth(list), window.height());
     QApplication::processEvents();
     QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+    QVERIFY2(cut().isEmpty(), qPrintable(cut()));
+    window.resize(window.minimumSizeHint().width(), window.height());
+    QApplication::processEvents();
+    QVERIFY(list->horizontalScrollBar()->maximum() > 0);
     QVERIFY2(cut().isEmpty(), qPrintable(cut()));
     window.resize(1000, window.height());
     QApplication::processEvents();

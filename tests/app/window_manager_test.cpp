@@ -146,8 +146,8 @@ class WindowManagerTest : public QObject {
     CHECK_EMPTY(FramedInside(window));
   }
 
-  // The layouts set the window's least size: at the default font it fits every desktop, at 15
-  // points a 1280x720 screen, in every view with the longest panels of the 2022 tournament.
+  // The layouts set the window's least size: at the default font and at 15 points it fits every
+  // desktop, in every view with the longest panels of the 2022 tournament.
   void mainWindowFitsAtLargerFonts_data() {
     QTest::addColumn<qreal>("points");
     QTest::newRow("default font") << 0.0;
@@ -155,7 +155,6 @@ class WindowManagerTest : public QObject {
   }
   void mainWindowFitsAtLargerFonts() {
     QFETCH(qreal, points);
-    if (points > 0 && FreeArea().width() < 1280) QSKIP("15 points need a screen 1280 px wide, free of panels");
     std::optional<app_testing::AppFontSize> size;
     if (points > 0) size.emplace(points);
     ProgramFolder folder;
@@ -168,7 +167,9 @@ class WindowManagerTest : public QObject {
       CHECK_EMPTY(LeastSizeFits(window));
       CHECK_EMPTY(FramedInside(window));
     }
-    // The group's games and table show all their rows; the panels below take the rest.
+    // The group's games and table show all their rows, the panels below taking the rest; a screen
+    // 600 px high has no room for that at 15 points, and there the lists scroll.
+    if (points > 0 && FreeArea().height() <= 600) return;
     window.MainTab->setCurrentIndex(1);
     QApplication::processEvents();
     for (const char* name : {"GroupSchedule", "GroupTable"})

@@ -29,7 +29,7 @@ void WriteSweeps(const ProgramFolder& folder, std::initializer_list<TestSweep> s
   folder.Write(QStringLiteral("Data/sweeps.xml"), Keyed("sweeps", "sweep", "sweepid", body));
 }
 
-void WriteMembers(const ProgramFolder& folder, std::initializer_list<TestMember> members) {
+void WriteMembers(const ProgramFolder& folder, const std::vector<TestMember>& members) {
   QByteArray body;
   for (const TestMember& m : members)
     body += QByteArray("  <member memberid=\"") + m.key + "\">" + Child("name", m.name) + Child("paid", m.paid) +

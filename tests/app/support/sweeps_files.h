@@ -34,7 +34,7 @@ struct TestMember {
 };
 
 void WriteSweeps(const ProgramFolder& folder, std::initializer_list<TestSweep> sweeps);
-void WriteMembers(const ProgramFolder& folder, std::initializer_list<TestMember> members);
+void WriteMembers(const ProgramFolder& folder, const std::vector<TestMember>& members);
 
 // Appends sweep options to the shipped ones: {key, name, source, format, order, value}.
 struct TestOption {
