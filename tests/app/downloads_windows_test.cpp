@@ -757,6 +757,62 @@ class DownloadsWindowsTest : public QObject {
     }
   }
 
+  // The tray menu's Close reaches the main window while a download runs: the download stops as
+  // with Cancel, every file stays as it was, and once the command has ended the program closes
+  // as it would have, asking first about the unsaved results.
+  void trayCloseDuringADownloadCancelsItThenCloses_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("results") << "Results" << "Download cancelled";
+    QTest::newRow("other files") << "DownloadOthers" << "Download of Games cancelled";
+    QTest::newRow("message") << "GetMessage" << "";
+  }
+  void trayCloseDuringADownloadCancelsItThenCloses() {
+    QFETCH(QString, command);
+    QFETCH(QString, told);
+    ProgramFolder folder;
+    testing_support::SilentServer server;
+    UseSilentServer(folder, server);
+    frmMain& window = StartWithUnsavedResults(folder);
+    // The results command first asks to save (no); the close asks again (yes).
+    MessageBoxes boxes;
+    if (command == "Results") boxes.Then(QMessageBox::No);
+    if (!told.isEmpty()) boxes.Then(QMessageBox::Ok);
+    boxes.Then(QMessageBox::Yes);
+    QString shown;
+    ModalDialog progress("frmDownloadProgress", [&](QWidget&) {
+      window.findChild<QAction*>("TCM_Close")->trigger();
+      QVERIFY(frmMain::IsLoaded());
+    });
+    ModalDialog dialog = command == "Results" ? OkThenClose() : ModalDialog("frmDownload", [](QWidget& d) {
+      Check(d, "chkGames")->setChecked(true);
+      Click(d, "cmbOK");
+    });
+    folder.Remove("Results/Results Backup.xml");
+    const auto before = AllFiles(folder);
+    window.findChild<QAction*>(command)->trigger();
+    if (command == "GetMessage") shown = frmMessage::Get().txtMessage->toPlainText();
+    QTRY_VERIFY(!frmMain::IsLoaded());
+    app_testing::ProcessDeletions();
+
+    QVERIFY(progress.Seen());
+    QStringList seen;
+    for (const auto& box : boxes.Seen()) seen << box.text;
+    QStringList expected = command == "Results" ? QStringList{"Would you like to save your current results first?"}
+                                                : QStringList();
+    if (!told.isEmpty()) expected << told;
+    expected << "Would you like to save your results?";
+    QCOMPARE(seen, expected);
+    if (command == "GetMessage") QCOMPARE(shown, QStringLiteral("Download of the message cancelled"));
+    // The typed results are saved at the close's question; nothing else changed.
+    auto after = AllFiles(folder);
+    after.remove("Results/Results Backup.xml");
+    QVERIFY(after.take("Results/Mine.xml").contains(kEntered));
+    auto kept = before;
+    kept.remove("Results/Mine.xml");
+    QCOMPARE(after, kept);
+  }
+
   void cancelledMessageSaysSo() {
     ProgramFolder folder;
     testing_support::SilentServer server;
