@@ -100,6 +100,12 @@ std::optional<xml::Document> Pitchlog::DownloadDocument(const std::string& segme
   }
   net::FetchResult reply = net::Fetch(url, download_limits_, download_hook_.get());
   if (reply.server_failed) failed_servers_.insert(server);
+  // It arrived: the connection is not at fault.
+  if (reply.too_large) {
+    Refuse(file, "is larger than " + std::to_string(net::kMaxReplyBytes / (1024 * 1024)) + " MB, the most the program takes",
+           kept);
+    return std::nullopt;
+  }
   if (!reply.ok) {
     NoteUnreached(file, reply.reason);
     return std::nullopt;

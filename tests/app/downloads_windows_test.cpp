@@ -527,6 +527,10 @@ class DownloadsWindowsTest : public QObject {
     QTest::newRow("results") << "Results" << "Results/Results.xml" << QByteArray("<results/>")
                              << "Cannot download\n\nThe downloaded file Results.xml holds no groups; your results are "
                                 "kept.";
+    QTest::newRow("results over the size cap")
+        << "Results" << "Results/Results.xml" << QByteArray(kelvane::net::kMaxReplyBytes + 1, ' ')
+        << "Cannot download\n\nThe downloaded file Results.xml is larger than 20 MB, the most the program takes; your "
+           "results are kept.";
     QTest::newRow("players") << "Results" << "Data/players.xml" << kPlayersDtd + "<players/>"
                              << "Cannot download players\n\nThe downloaded file players.xml holds no players; your "
                                 "squads are kept.";
