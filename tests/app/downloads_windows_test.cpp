@@ -527,6 +527,13 @@ class DownloadsWindowsTest : public QObject {
     QTest::newRow("results") << "Results" << "Results/Results.xml" << QByteArray("<results/>")
                              << "Cannot download\n\nThe downloaded file Results.xml holds no groups; your results are "
                                 "kept.";
+    QTest::newRow("results with a score that is no number")
+        << "Results" << "Results/Results.xml"
+        << QByteArray("<!DOCTYPE results [<!ATTLIST game gameid ID #REQUIRED><!ATTLIST koteam koteamid ID #REQUIRED>]>"
+                      "<results><groups/><games><game gameid=\"A1\"><team teamid=\"QAT\"><f>abc</f></team></game>"
+                      "</games></results>")
+        << "Cannot download\n\nThe downloaded file Results.xml holds a figure that is not a number (f of QAT in game "
+           "A1: \"abc\"); your results are kept.";
     QTest::newRow("results over the size cap")
         << "Results" << "Results/Results.xml" << QByteArray(kelvane::net::kMaxReplyBytes + 1, ' ')
         << "Cannot download\n\nThe downloaded file Results.xml is larger than 20 MB, the most the program takes; your "

@@ -20,6 +20,15 @@ constexpr char kResults[] =
     "<!DOCTYPE results [<!ATTLIST game gameid ID #REQUIRED><!ATTLIST koteam koteamid ID #REQUIRED>]>"
     "<results><groups><group groupid=\"Z\"><groupteam teamid=\"XYZ\"/></group></groups><games/></results>";
 
+// kResults with the group row's attributes and the game record's figures given.
+std::string ResultsWith(const std::string& row_attributes, const std::string& record_figures) {
+  std::string results = kResults;
+  results.replace(results.find("\"XYZ\"/>"), 7, "\"XYZ\"" + row_attributes + "/>");
+  results.replace(results.find("<games/>"), 8,
+                  "<games><game gameid=\"Z1\"><team teamid=\"XYZ\">" + record_figures + "</team></game></games>");
+  return results;
+}
+
 // A file document of the site's Files folder holding `base64`.
 std::string FileDocument(const std::string& base64) { return "<file><file>" + base64 + "</file></file>"; }
 
@@ -85,6 +94,9 @@ TEST_F(Downloads, FailedResultsLeaveFileSetAndMemoryAlone) {
   const std::string before = app_.Read("Results/Results.xml");
   const std::string team = engine_->GroupTeamID("A", 1);
   engine_->SetResultsSet("Tournament 2022");
+  const std::string score = ResultsWith("", "<p>1</p><f>abc</f>");
+  const std::string too_large = ResultsWith("", "<penscoreda>99999</penscoreda>");
+  const std::string deduction = ResultsWith(" deduction=\"two\"", "");
   struct Case {
     const char* what;
     const char* reply;  // nullptr: no file on the server
@@ -95,6 +107,9 @@ TEST_F(Downloads, FailedResultsLeaveFileSetAndMemoryAlone) {
       {"not well-formed", "<results><groups>", ""},
       {"another kind of file", "<players/>", ""},
       {"no games", "<results><groups/></results>", ""},
+      {"a score that is no number", score.c_str(), ""},
+      {"a figure too large", too_large.c_str(), ""},
+      {"a deduction that is no number", deduction.c_str(), ""},
       {"server down", kResults, "http://127.0.0.1:" + std::to_string(testing_support::FreeLoopbackPort())},
       {"not http", kResults, "file://" + site_.path().string()},
   };
@@ -107,6 +122,10 @@ TEST_F(Downloads, FailedResultsLeaveFileSetAndMemoryAlone) {
     EXPECT_EQ(engine_->ResultsSet(), "Tournament 2022") << c.what;
     EXPECT_EQ(engine_->GroupTeamID("A", 1), team) << c.what;
   }
+  // Empty figures read as 0, and a goal's minute is no figure.
+  site_.Write("Results.xml", ResultsWith(" deduction=\"\"", "<f>2</f><etf/><pentakenf>5</pentakenf><minutes>90+4</minutes>"));
+  engine_->SetProperties("downloadurl", server_->Url());
+  EXPECT_TRUE(engine_->DownloadResults()) << engine_->LastDownloadError();
 }
 
 TEST_F(Downloads, MessageIsTheTextOrEmptyOrAnErrorMark) {
