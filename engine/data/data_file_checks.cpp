@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <initializer_list>
+#include <vector>
 
 #include "engine/data/game_time.h"
 #include "engine/data/text.h"
@@ -200,6 +201,22 @@ std::string ResultsFault(const xml::Document& doc) {
   if (!doc.Root().FirstChild("games")) return "holds no games";
   return FirstOf({DeclarationFault(doc, "game", "gameid"), DeclarationFault(doc, "koteam", "koteamid"),
                   FiguresFault(doc)});
+}
+
+std::string ForeignTeamFault(const xml::Document& doc, const std::set<std::string>& teams) {
+  if (teams.empty()) return "";
+  const xml::Node root = doc.Root();
+  std::vector<std::string> named;
+  for (xml::Node group : root.FirstChild("groups").Children("group"))
+    for (xml::Node row : group.Children("groupteam")) named.push_back(row.Attribute("teamid"));
+  for (xml::Node game : root.FirstChild("games").Children("game"))
+    for (xml::Node team : game.Children("team")) named.push_back(team.Attribute("teamid"));
+  if (const xml::Node progression = root.FirstChild("progression"))
+    for (xml::Node place : progression.Children("koteam")) named.push_back(place.Text());
+  for (const std::string& team : named)
+    if (!team.empty() && !teams.count(team))
+      return "names the team \"" + team + "\", which is not in this tournament's teams";
+  return "";
 }
 
 std::string MessageFault(const xml::Document& doc) {

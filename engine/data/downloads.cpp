@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <future>
 #include <random>
+#include <set>
 #include <utility>
 
 #include "engine/data/data_file_checks.h"
@@ -139,7 +140,14 @@ std::string Pitchlog::DataPathIgnoringCase(const std::string& file) const {
 bool Pitchlog::DownloadResults() {
   DownloadCommand command(*this);
   constexpr std::string_view kKept = "your results are kept";
-  auto doc = DownloadDocument("", "Results.xml", kKept, &checks::ResultsFault);
+  // Read here: the checks run beside the program's own thread.
+  std::set<std::string> teams;
+  if (teams_ && teams_->HasRoot())
+    for (const xml::Node& team : teams_->Root().Children("team")) teams.insert(team.Attribute("teamid"));
+  auto doc = DownloadDocument("", "Results.xml", kKept, [&teams](const xml::Document& d) {
+    const std::string fault = checks::ResultsFault(d);
+    return fault.empty() ? checks::ForeignTeamFault(d, teams) : fault;
+  });
   if (!doc) return false;
   SaveDocument(*doc, ResultSetPath(app_path_, "Results").string());
   Watched("", [&doc] { doc.reset(); });

@@ -534,6 +534,13 @@ class DownloadsWindowsTest : public QObject {
                       "</games></results>")
         << "Cannot download\n\nThe downloaded file Results.xml holds a figure that is not a number (f of QAT in game "
            "A1: \"abc\"); your results are kept.";
+    QTest::newRow("results of another tournament")
+        << "Results" << "Results/Results.xml"
+        << QByteArray("<!DOCTYPE results [<!ATTLIST game gameid ID #REQUIRED><!ATTLIST koteam koteamid ID #REQUIRED>]>"
+                      "<results><groups><group groupid=\"A\"><groupteam teamid=\"RUS\"/></group></groups><games/>"
+                      "</results>")
+        << "Cannot download\n\nThe downloaded file Results.xml names the team \"RUS\", which is not in this "
+           "tournament's teams; your results are kept.";
     QTest::newRow("results over the size cap")
         << "Results" << "Results/Results.xml" << QByteArray(kelvane::net::kMaxReplyBytes + 1, ' ')
         << "Cannot download\n\nThe downloaded file Results.xml is larger than 20 MB, the most the program takes; your "
