@@ -198,6 +198,17 @@ ModalDialog OkThenClose() {
   });
 }
 
+// Presses OK in the dialog of the command, Results or DownloadOthers (with Games chosen), then
+// closes it if the download left it open.
+ModalDialog OkInTheDialogOf(const QString& command) {
+  if (command == "Results") return OkThenClose();
+  return ModalDialog("frmDownload", [](QWidget& d) {
+    Check(d, "chkGames")->setChecked(true);
+    Click(d, "cmbOK");
+    if (d.isVisible()) Click(d, "cmdCancel");
+  });
+}
+
 // Closes the message window that a finished download opens, remembering its text.
 ModalDialog CloseMessageWindow(QString& shown) {
   return ModalDialog("frmMessage", [&shown](QWidget& w) {
@@ -657,11 +668,7 @@ class DownloadsWindowsTest : public QObject {
       cancelled_at = clock.elapsed();
       QTest::mouseClick(w.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
     });
-    ModalDialog dialog = results ? OkThenClose() : ModalDialog("frmDownload", [&](QWidget& d) {
-      Check(d, "chkGames")->setChecked(true);
-      Click(d, "cmbOK");
-      if (d.isVisible()) Click(d, "cmdCancel");
-    });
+    ModalDialog dialog = OkInTheDialogOf(command);
     folder.Remove("Results/Results Backup.xml");
     const auto before = AllFiles(folder);
     clock.start();
@@ -802,10 +809,7 @@ class DownloadsWindowsTest : public QObject {
       window.findChild<QAction*>("TCM_Close")->trigger();
       QVERIFY(frmMain::IsLoaded());
     });
-    ModalDialog dialog = command == "Results" ? OkThenClose() : ModalDialog("frmDownload", [](QWidget& d) {
-      Check(d, "chkGames")->setChecked(true);
-      Click(d, "cmbOK");
-    });
+    ModalDialog dialog = OkInTheDialogOf(command);
     folder.Remove("Results/Results Backup.xml");
     const auto before = AllFiles(folder);
     window.findChild<QAction*>(command)->trigger();
