@@ -353,6 +353,29 @@ class DownloadsWindowsTest : public QObject {
     QVERIFY(backup().contains("<f>13</f>"));
   }
 
+  // Results typed into the backup set itself, open as the current set, are what the backup keeps:
+  // the default set's file is not copied over them, whether the download then runs or not.
+  void resultsTypedIntoTheBackupSetStayInIt_data() {
+    QTest::addColumn<bool>("completes");
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("downloaded") << true;
+  }
+  void resultsTypedIntoTheBackupSetStayInIt() {
+    QFETCH(bool, completes);
+    ProgramFolder folder;
+    Site site(folder);
+    UseSite(folder, site);
+    frmMain& window = StartWithUnsavedResults(folder, QStringLiteral("Results Backup"));
+    MessageBoxes boxes({QMessageBox::Yes, QMessageBox::Ok});
+    QString message;
+    ModalDialog message_window = CloseMessageWindow(message);
+    ModalDialog dialog("frmDownloadResults", [completes](QWidget& d) { Click(d, completes ? "cmdOk" : "cmdCancel"); });
+    window.findChild<QAction*>("Results")->trigger();
+    QVERIFY(dialog.Seen());
+    QVERIFY(folder.Read("Results/Results Backup.xml").contains(kEntered));
+    QCOMPARE(ToQ(gobjKelvane->ResultsSet()), completes ? QStringLiteral("Results") : QStringLiteral("Results Backup"));
+  }
+
   // Without a download address nothing can start: the user is told so, and no backup is taken
   // and no file touched.
   void noDownloadAddress_data() {
