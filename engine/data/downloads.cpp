@@ -1,5 +1,7 @@
 // Downloads from the web site named by the setting "downloadurl": results, the message, data
 // files and players. A download that fails leaves every local file as it was.
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <future>
@@ -26,6 +28,16 @@ std::string CacheNumber() {
   return text;
 }
 
+// The setting without the spaces and line breaks that a hand edit of the settings file leaves
+// around it: the program's own check of the address passes it so.
+std::string DownloadBase(Pitchlog& engine) {
+  std::string base = engine.Properties("downloadurl").ToString();
+  const auto space = [](unsigned char c) { return std::isspace(c) != 0; };
+  while (!base.empty() && space(base.back())) base.pop_back();
+  base.erase(base.begin(), std::find_if_not(base.begin(), base.end(), space));
+  return base;
+}
+
 }  // namespace
 
 Pitchlog::DownloadCommand::DownloadCommand(Pitchlog& engine) : engine_(engine) {
@@ -45,7 +57,7 @@ void Pitchlog::SetDownloadHook(std::shared_ptr<net::TransferHook> hook) {
 void Pitchlog::SetDownloadLimits(const net::Limits& limits) { download_limits_ = limits; }
 
 std::string Pitchlog::DownloadAddress(const std::string& segment, const std::string& file) {
-  return Properties("downloadurl").ToString() + segment + "/" + file + "?Cache=" + CacheNumber();
+  return DownloadBase(*this) + segment + "/" + file + "?Cache=" + CacheNumber();
 }
 
 std::string Pitchlog::SourceSegment() {
@@ -89,7 +101,7 @@ void Pitchlog::Replace(DocumentPtr& slot, DocumentPtr fresh) const {
 
 std::optional<xml::Document> Pitchlog::DownloadDocument(const std::string& segment, const std::string& file,
                                                         std::string_view kept, const Check& fault) {
-  if (Properties("downloadurl").ToString().empty()) {
+  if (DownloadBase(*this).empty()) {
     NoteUnreached(file, "no download address is set");
     return std::nullopt;
   }

@@ -138,6 +138,16 @@ TEST_F(Downloads, FailedResultsLeaveFileSetAndMemoryAlone) {
   EXPECT_TRUE(engine_->DownloadResults()) << engine_->LastDownloadError();
 }
 
+// As a hand edit of the settings file may leave it.
+TEST_F(Downloads, AnAddressWithSpaceAroundItIsUsedWithout) {
+  site_.Write("message.xml", "<message>Hi</message>");
+  engine_->SetProperties("downloadurl", " \n  " + server_->Url() + "\t\n");
+  EXPECT_EQ(engine_->DownloadMessage(true), "Hi") << engine_->LastDownloadError();
+  engine_->SetProperties("downloadurl", " \n ");
+  EXPECT_EQ(engine_->DownloadMessage(true), "[Error]");
+  EXPECT_EQ(engine_->LastDownloadError(), "Could not download message.xml: no download address is set.");
+}
+
 TEST_F(Downloads, MessageIsTheTextOrEmptyOrAnErrorMark) {
   EXPECT_EQ(engine_->DownloadMessage(), "");
   EXPECT_EQ(engine_->DownloadMessage(true), "[Error]");
