@@ -1,6 +1,7 @@
 #include "app/shell/frm_download_progress.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -83,6 +85,7 @@ class Watcher : public kelvane::net::TransferHook {
 };
 
 bool watching = false;
+std::function<void()> after_command;
 
 }  // namespace
 
@@ -139,6 +142,12 @@ bool DownloadWatch::Running() { return watching; }
 
 bool DownloadWatch::Cancelled() { return frmDownloadProgress::IsLoaded() && frmDownloadProgress::Get().Cancelled(); }
 
+void DownloadWatch::Cancel(std::function<void()> then) {
+  if (!watching) return;
+  frmDownloadProgress::Get().cmdCancel_Click();
+  after_command = std::move(then);
+}
+
 DownloadWatch::DownloadWatch() : owner_(!watching) {
   if (!owner_) return;
   watching = true;
@@ -150,6 +159,8 @@ DownloadWatch::~DownloadWatch() {
   gobjKelvane->SetDownloadHook(nullptr);
   frmDownloadProgress::Unload();
   watching = false;
+  // From the event loop: the command's own code is still on the way out.
+  if (after_command) QTimer::singleShot(0, std::exchange(after_command, nullptr));
 }
 
 }  // namespace pitchlog

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include <QDialog>
@@ -39,6 +40,8 @@ class frmDownloadProgress : public QDialog, public DefaultInstance<frmDownloadPr
  private:
   void cmdCancel_Click();
 
+  friend class DownloadWatch;
+
   bool cancelled_ = false;
 };
 
@@ -58,6 +61,8 @@ class DownloadWatch {
   static bool Running();
   // The user cancelled the command: a download that failed since failed for that.
   static bool Cancelled();
+  // Stops the running command as its Cancel button does; `then` runs once the command has ended.
+  static void Cancel(std::function<void()> then);
 
  private:
   bool owner_ = false;

@@ -20,6 +20,7 @@
 #include "app/kit/screen_position.h"
 #include "app/kit/sharp_picture.h"
 #include "app/kit/shell_helpers.h"
+#include "app/shell/frm_download_progress.h"
 #include "app/shell/group_team_menus.h"
 #include "app/shell/main_toolbar.h"
 #include "app/shell/program_art.h"
@@ -244,7 +245,16 @@ void frmMain::Form_Unload(bool& Cancel) {
   DeleteIcon(this);
 }
 
+// The tray menu can close the window while a download runs: the windows and the engine call it
+// waits in would go from under it, so the download stops first and the window closes after.
 void frmMain::closeEvent(QCloseEvent* event) {
+  if (DownloadWatch::Running()) {
+    DownloadWatch::Cancel([] {
+      if (IsLoaded()) Get().close();
+    });
+    event->ignore();
+    return;
+  }
   bool cancel = false;
   RunHandler([&] { Form_Unload(cancel); });
   if (cancel) {

@@ -51,7 +51,8 @@ void BeforeDownload(kelvane::IPitchlog& engine, const QString& program_folder, b
     if (!downloaded.isEmpty() && downloaded == Fingerprint(program_folder)) return;
   }
   std::string backup = ToStd(Name());
-  if (default_current) {
+  // The backup open as the current set holds what the user sees: that is what it keeps.
+  if (default_current || ToQ(current).toLower() == Name().toLower()) {
     engine.SaveScenario(backup);
     engine.SetResultsSet(current);
   } else {

@@ -2,9 +2,11 @@
 
 #include <exception>
 #include <initializer_list>
+#include <vector>
 
 #include "engine/data/game_time.h"
 #include "engine/data/text.h"
+#include "platform/component/variant.h"
 
 namespace kelvane::checks {
 namespace {
@@ -106,6 +108,41 @@ std::string DeclarationFault(const xml::Document& doc, const char* element, cons
   return doc.DeclaresId(element, id) ? "" : std::string("does not declare the ids of its ") + element + " records";
 }
 
+bool IsFigure(const std::string& value) {
+  try {
+    Variant("0" + value).ToInt16();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// The figures of the games' team records and of the group rows, read as the engine reads them
+// ("0" in front, so that an empty one is 0): one that is no number stops every view showing it.
+std::string FiguresFault(const xml::Document& doc) {
+  static constexpr std::string_view kFigures[] = {"p",         "w",         "d",          "l",          "f",
+                                                  "a",         "etf",       "eta",        "pw",         "pl",
+                                                  "pentakenf", "pentakena", "penscoredf", "penscoreda", "lots"};
+  const auto record_fault = [](xml::Node record, const std::string& where) {
+    const auto fault = [&](const std::string& value, const std::string& name) {
+      return "holds a figure that is not a number (" + name + " of " + record.Attribute("teamid") + " in " + where +
+             ": \"" + value + "\")";
+    };
+    for (xml::Node figure = record.FirstElementChild(); figure; figure = figure.NextElementSibling())
+      if (figure.NameIndex(kFigures) >= 0 && !IsFigure(figure.Text())) return fault(figure.Text(), figure.Name());
+    // A group row's points deduction.
+    const std::string deduction = record.Attribute("deduction");
+    return IsFigure(deduction) ? std::string() : fault(deduction, "deduction");
+  };
+  for (xml::Node game : doc.Root().FirstChild("games").Children("game"))
+    for (xml::Node team : game.Children("team"))
+      if (std::string found = record_fault(team, "game " + game.Attribute("gameid")); !found.empty()) return found;
+  for (xml::Node group : doc.Root().FirstChild("groups").Children("group"))
+    for (xml::Node row : group.Children("groupteam"))
+      if (std::string found = record_fault(row, "group " + group.Attribute("groupid")); !found.empty()) return found;
+  return "";
+}
+
 // The first fault found, or "".
 std::string FirstOf(std::initializer_list<std::string> faults) {
   for (const std::string& fault : faults)
@@ -164,7 +201,24 @@ std::string ResultsFault(const xml::Document& doc) {
   if (!doc.HasRoot()) return "is empty";
   if (!doc.Root().FirstChild("groups")) return "holds no groups";
   if (!doc.Root().FirstChild("games")) return "holds no games";
-  return FirstOf({DeclarationFault(doc, "game", "gameid"), DeclarationFault(doc, "koteam", "koteamid")});
+  return FirstOf({DeclarationFault(doc, "game", "gameid"), DeclarationFault(doc, "koteam", "koteamid"),
+                  FiguresFault(doc)});
+}
+
+std::string ForeignTeamFault(const xml::Document& doc, const std::set<std::string>& teams) {
+  if (teams.empty()) return "";
+  const xml::Node root = doc.Root();
+  std::vector<std::string> named;
+  for (xml::Node group : root.FirstChild("groups").Children("group"))
+    for (xml::Node row : group.Children("groupteam")) named.push_back(row.Attribute("teamid"));
+  for (xml::Node game : root.FirstChild("games").Children("game"))
+    for (xml::Node team : game.Children("team")) named.push_back(team.Attribute("teamid"));
+  if (const xml::Node progression = root.FirstChild("progression"))
+    for (xml::Node place : progression.Children("koteam")) named.push_back(place.Text());
+  for (const std::string& team : named)
+    if (!team.empty() && !teams.count(team))
+      return "names the team \"" + team + "\", which is not in this tournament's teams";
+  return "";
 }
 
 std::string MessageFault(const xml::Document& doc) {

@@ -2,6 +2,7 @@
 // declarations the lookups rely on, and records of the shape the readers expect.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ namespace kelvane::checks {
 // A results file: groups and games, with game and knock-out slot ids declared.
 std::string ResultsFault(const xml::Document& doc);
 inline bool IsResultsDocument(const xml::Document& doc) { return ResultsFault(doc).empty(); }
+
+// Results of another tournament: a team that the groups, games or knock-out places name is none of
+// `teams` (the tournament's team ids). None are checked when `teams` is empty.
+std::string ForeignTeamFault(const xml::Document& doc, const std::set<std::string>& teams);
 
 // A data file of `Data` named `file_name` (without ".xml", any letter case): never a web page.
 // The program's own kinds are rooted in an element named like the file. The keyed files (games,

@@ -1,9 +1,12 @@
 // Downloads from the web site named by the setting "downloadurl": results, the message, data
 // files and players. A download that fails leaves every local file as it was.
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <future>
 #include <random>
+#include <set>
 #include <utility>
 
 #include "engine/data/data_file_checks.h"
@@ -25,6 +28,16 @@ std::string CacheNumber() {
   return text;
 }
 
+// The setting without the spaces and line breaks that a hand edit of the settings file leaves
+// around it: the program's own check of the address passes it so.
+std::string DownloadBase(Pitchlog& engine) {
+  std::string base = engine.Properties("downloadurl").ToString();
+  const auto space = [](unsigned char c) { return std::isspace(c) != 0; };
+  while (!base.empty() && space(base.back())) base.pop_back();
+  base.erase(base.begin(), std::find_if_not(base.begin(), base.end(), space));
+  return base;
+}
+
 }  // namespace
 
 Pitchlog::DownloadCommand::DownloadCommand(Pitchlog& engine) : engine_(engine) {
@@ -44,7 +57,7 @@ void Pitchlog::SetDownloadHook(std::shared_ptr<net::TransferHook> hook) {
 void Pitchlog::SetDownloadLimits(const net::Limits& limits) { download_limits_ = limits; }
 
 std::string Pitchlog::DownloadAddress(const std::string& segment, const std::string& file) {
-  return Properties("downloadurl").ToString() + segment + "/" + file + "?Cache=" + CacheNumber();
+  return DownloadBase(*this) + segment + "/" + file + "?Cache=" + CacheNumber();
 }
 
 std::string Pitchlog::SourceSegment() {
@@ -88,7 +101,7 @@ void Pitchlog::Replace(DocumentPtr& slot, DocumentPtr fresh) const {
 
 std::optional<xml::Document> Pitchlog::DownloadDocument(const std::string& segment, const std::string& file,
                                                         std::string_view kept, const Check& fault) {
-  if (Properties("downloadurl").ToString().empty()) {
+  if (DownloadBase(*this).empty()) {
     NoteUnreached(file, "no download address is set");
     return std::nullopt;
   }
@@ -100,6 +113,12 @@ std::optional<xml::Document> Pitchlog::DownloadDocument(const std::string& segme
   }
   net::FetchResult reply = net::Fetch(url, download_limits_, download_hook_.get());
   if (reply.server_failed) failed_servers_.insert(server);
+  // It arrived: the connection is not at fault.
+  if (reply.too_large) {
+    Refuse(file, "is larger than " + std::to_string(net::kMaxReplyBytes / (1024 * 1024)) + " MB, the most the program takes",
+           kept);
+    return std::nullopt;
+  }
   if (!reply.ok) {
     NoteUnreached(file, reply.reason);
     return std::nullopt;
@@ -133,7 +152,14 @@ std::string Pitchlog::DataPathIgnoringCase(const std::string& file) const {
 bool Pitchlog::DownloadResults() {
   DownloadCommand command(*this);
   constexpr std::string_view kKept = "your results are kept";
-  auto doc = DownloadDocument("", "Results.xml", kKept, &checks::ResultsFault);
+  // Read here: the checks run beside the program's own thread.
+  std::set<std::string> teams;
+  if (teams_ && teams_->HasRoot())
+    for (const xml::Node& team : teams_->Root().Children("team")) teams.insert(team.Attribute("teamid"));
+  auto doc = DownloadDocument("", "Results.xml", kKept, [&teams](const xml::Document& d) {
+    const std::string fault = checks::ResultsFault(d);
+    return fault.empty() ? checks::ForeignTeamFault(d, teams) : fault;
+  });
   if (!doc) return false;
   SaveDocument(*doc, ResultSetPath(app_path_, "Results").string());
   Watched("", [&doc] { doc.reset(); });

@@ -10,7 +10,6 @@ namespace kelvane::net {
 namespace {
 
 constexpr long kMaxRedirects = 5;
-constexpr size_t kMaxBodyBytes = 20u * 1024 * 1024;
 // How often the hook hears of a transfer while nothing arrives.
 constexpr int kPollMilliseconds = 40;
 
@@ -97,7 +96,7 @@ struct Sink {
 size_t OnData(char* data, size_t size, size_t count, void* user) {
   auto* sink = static_cast<Sink*>(user);
   const size_t bytes = size * count;
-  if (sink->body.size() + bytes > kMaxBodyBytes) {
+  if (sink->body.size() + bytes > kMaxReplyBytes) {
     sink->too_large = true;
     return 0;  // makes libcurl stop with a write error
   }
@@ -157,7 +156,7 @@ FetchResult Transfer(const std::string& url, const Limits& limits, TransferHook*
   curl_easy_setopt(h, CURLOPT_TIMEOUT, limits.total_seconds);
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, limits.silent_seconds);
-  curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+  curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &OnData);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
@@ -170,7 +169,11 @@ FetchResult Transfer(const std::string& url, const Limits& limits, TransferHook*
     curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
     return hook->Progress(static_cast<int64_t>(sink.body.size()), static_cast<int64_t>(expected));
   });
-  if (sink.too_large) return Failure("the reply is larger than " + std::to_string(kMaxBodyBytes) + " bytes");
+  if (sink.too_large || code == CURLE_FILESIZE_EXCEEDED) {
+    FetchResult result = Failure("the reply is larger than " + std::to_string(kMaxReplyBytes) + " bytes");
+    result.too_large = true;
+    return result;
+  }
   if (code == CURLE_ABORTED_BY_CALLBACK) return Failure("the download was cancelled");
   if (code != CURLE_OK) return Failure(error[0] ? error : curl_easy_strerror(code), IsServerFailure(code));
   long status = 0;

@@ -14,6 +14,8 @@ struct FetchResult {
   std::string reason;  // why it failed; "" when ok
   // The server could not be reached, or went silent: asking it again would only wait again.
   bool server_failed = false;
+  // The reply was larger than the size cap: the server sent it, but it is not taken.
+  bool too_large = false;
 };
 
 // http and https only, following a few redirects; any final status outside 2xx, a time-out, a

@@ -2,7 +2,12 @@
 // can name it without the web client.
 #pragma once
 
+#include <cstddef>
+
 namespace kelvane::net {
+
+// The largest reply taken, in bytes.
+inline constexpr size_t kMaxReplyBytes = 20u * 1024 * 1024;
 
 // In seconds.
 struct Limits {

@@ -198,6 +198,17 @@ ModalDialog OkThenClose() {
   });
 }
 
+// Presses OK in the dialog of the command, Results or DownloadOthers (with Games chosen), then
+// closes it if the download left it open.
+ModalDialog OkInTheDialogOf(const QString& command) {
+  if (command == "Results") return OkThenClose();
+  return ModalDialog("frmDownload", [](QWidget& d) {
+    Check(d, "chkGames")->setChecked(true);
+    Click(d, "cmbOK");
+    if (d.isVisible()) Click(d, "cmdCancel");
+  });
+}
+
 // Closes the message window that a finished download opens, remembering its text.
 ModalDialog CloseMessageWindow(QString& shown) {
   return ModalDialog("frmMessage", [&shown](QWidget& w) {
@@ -340,6 +351,29 @@ class DownloadsWindowsTest : public QObject {
     window.SaveResults->setEnabled(true);
     download(false, {QMessageBox::No});
     QVERIFY(backup().contains("<f>13</f>"));
+  }
+
+  // Results typed into the backup set itself, open as the current set, are what the backup keeps:
+  // the default set's file is not copied over them, whether the download then runs or not.
+  void resultsTypedIntoTheBackupSetStayInIt_data() {
+    QTest::addColumn<bool>("completes");
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("downloaded") << true;
+  }
+  void resultsTypedIntoTheBackupSetStayInIt() {
+    QFETCH(bool, completes);
+    ProgramFolder folder;
+    Site site(folder);
+    UseSite(folder, site);
+    frmMain& window = StartWithUnsavedResults(folder, QStringLiteral("Results Backup"));
+    MessageBoxes boxes({QMessageBox::Yes, QMessageBox::Ok});
+    QString message;
+    ModalDialog message_window = CloseMessageWindow(message);
+    ModalDialog dialog("frmDownloadResults", [completes](QWidget& d) { Click(d, completes ? "cmdOk" : "cmdCancel"); });
+    window.findChild<QAction*>("Results")->trigger();
+    QVERIFY(dialog.Seen());
+    QVERIFY(folder.Read("Results/Results Backup.xml").contains(kEntered));
+    QCOMPARE(ToQ(gobjKelvane->ResultsSet()), completes ? QStringLiteral("Results") : QStringLiteral("Results Backup"));
   }
 
   // Without a download address nothing can start: the user is told so, and no backup is taken
@@ -527,6 +561,24 @@ class DownloadsWindowsTest : public QObject {
     QTest::newRow("results") << "Results" << "Results/Results.xml" << QByteArray("<results/>")
                              << "Cannot download\n\nThe downloaded file Results.xml holds no groups; your results are "
                                 "kept.";
+    QTest::newRow("results with a score that is no number")
+        << "Results" << "Results/Results.xml"
+        << QByteArray("<!DOCTYPE results [<!ATTLIST game gameid ID #REQUIRED><!ATTLIST koteam koteamid ID #REQUIRED>]>"
+                      "<results><groups/><games><game gameid=\"A1\"><team teamid=\"QAT\"><f>abc</f></team></game>"
+                      "</games></results>")
+        << "Cannot download\n\nThe downloaded file Results.xml holds a figure that is not a number (f of QAT in game "
+           "A1: \"abc\"); your results are kept.";
+    QTest::newRow("results of another tournament")
+        << "Results" << "Results/Results.xml"
+        << QByteArray("<!DOCTYPE results [<!ATTLIST game gameid ID #REQUIRED><!ATTLIST koteam koteamid ID #REQUIRED>]>"
+                      "<results><groups><group groupid=\"A\"><groupteam teamid=\"RUS\"/></group></groups><games/>"
+                      "</results>")
+        << "Cannot download\n\nThe downloaded file Results.xml names the team \"RUS\", which is not in this "
+           "tournament's teams; your results are kept.";
+    QTest::newRow("results over the size cap")
+        << "Results" << "Results/Results.xml" << QByteArray(kelvane::net::kMaxReplyBytes + 1, ' ')
+        << "Cannot download\n\nThe downloaded file Results.xml is larger than 20 MB, the most the program takes; your "
+           "results are kept.";
     QTest::newRow("players") << "Results" << "Data/players.xml" << kPlayersDtd + "<players/>"
                              << "Cannot download players\n\nThe downloaded file players.xml holds no players; your "
                                 "squads are kept.";
@@ -639,11 +691,7 @@ class DownloadsWindowsTest : public QObject {
       cancelled_at = clock.elapsed();
       QTest::mouseClick(w.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
     });
-    ModalDialog dialog = results ? OkThenClose() : ModalDialog("frmDownload", [&](QWidget& d) {
-      Check(d, "chkGames")->setChecked(true);
-      Click(d, "cmbOK");
-      if (d.isVisible()) Click(d, "cmdCancel");
-    });
+    ModalDialog dialog = OkInTheDialogOf(command);
     folder.Remove("Results/Results Backup.xml");
     const auto before = AllFiles(folder);
     clock.start();
@@ -755,6 +803,59 @@ class DownloadsWindowsTest : public QObject {
       QCOMPARE(boxes.Text(), QStringLiteral("Games downloaded\n\nDownload Complete"));
       QVERIFY(folder.Read("Data/games.xml").size() > 19'000'000);
     }
+  }
+
+  // The tray menu's Close reaches the main window while a download runs: the download stops as
+  // with Cancel, every file stays as it was, and once the command has ended the program closes
+  // as it would have, asking first about the unsaved results.
+  void trayCloseDuringADownloadCancelsItThenCloses_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("results") << "Results" << "Download cancelled";
+    QTest::newRow("other files") << "DownloadOthers" << "Download of Games cancelled";
+    QTest::newRow("message") << "GetMessage" << "";
+  }
+  void trayCloseDuringADownloadCancelsItThenCloses() {
+    QFETCH(QString, command);
+    QFETCH(QString, told);
+    ProgramFolder folder;
+    testing_support::SilentServer server;
+    UseSilentServer(folder, server);
+    frmMain& window = StartWithUnsavedResults(folder);
+    // The results command first asks to save (no); the close asks again (yes).
+    MessageBoxes boxes;
+    if (command == "Results") boxes.Then(QMessageBox::No);
+    if (!told.isEmpty()) boxes.Then(QMessageBox::Ok);
+    boxes.Then(QMessageBox::Yes);
+    QString shown;
+    ModalDialog progress("frmDownloadProgress", [&](QWidget&) {
+      window.findChild<QAction*>("TCM_Close")->trigger();
+      QVERIFY(frmMain::IsLoaded());
+    });
+    ModalDialog dialog = OkInTheDialogOf(command);
+    folder.Remove("Results/Results Backup.xml");
+    const auto before = AllFiles(folder);
+    window.findChild<QAction*>(command)->trigger();
+    if (command == "GetMessage") shown = frmMessage::Get().txtMessage->toPlainText();
+    QTRY_VERIFY(!frmMain::IsLoaded());
+    app_testing::ProcessDeletions();
+
+    QVERIFY(progress.Seen());
+    QStringList seen;
+    for (const auto& box : boxes.Seen()) seen << box.text;
+    QStringList expected = command == "Results" ? QStringList{"Would you like to save your current results first?"}
+                                                : QStringList();
+    if (!told.isEmpty()) expected << told;
+    expected << "Would you like to save your results?";
+    QCOMPARE(seen, expected);
+    if (command == "GetMessage") QCOMPARE(shown, QStringLiteral("Download of the message cancelled"));
+    // The typed results are saved at the close's question; nothing else changed.
+    auto after = AllFiles(folder);
+    after.remove("Results/Results Backup.xml");
+    QVERIFY(after.take("Results/Mine.xml").contains(kEntered));
+    auto kept = before;
+    kept.remove("Results/Mine.xml");
+    QCOMPARE(after, kept);
   }
 
   void cancelledMessageSaysSo() {

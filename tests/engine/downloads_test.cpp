@@ -18,7 +18,16 @@ constexpr char kPlayersDtd[] =
     "<!DOCTYPE players [<!ATTLIST team teamid ID #REQUIRED><!ATTLIST player playerid ID #REQUIRED>]>";
 constexpr char kResults[] =
     "<!DOCTYPE results [<!ATTLIST game gameid ID #REQUIRED><!ATTLIST koteam koteamid ID #REQUIRED>]>"
-    "<results><groups><group groupid=\"Z\"><groupteam teamid=\"XYZ\"/></group></groups><games/></results>";
+    "<results><groups><group groupid=\"Z\"><groupteam teamid=\"QAT\"/></group></groups><games/></results>";
+
+// kResults with the group row's attributes and the game record's figures given.
+std::string ResultsWith(const std::string& row_attributes, const std::string& record_figures) {
+  std::string results = kResults;
+  results.replace(results.find("\"QAT\"/>"), 7, "\"QAT\"" + row_attributes + "/>");
+  results.replace(results.find("<games/>"), 8,
+                  "<games><game gameid=\"Z1\"><team teamid=\"QAT\">" + record_figures + "</team></game></games>");
+  return results;
+}
 
 // A file document of the site's Files folder holding `base64`.
 std::string FileDocument(const std::string& base64) { return "<file><file>" + base64 + "</file></file>"; }
@@ -77,14 +86,24 @@ TEST_F(Downloads, ResultsReplaceTheDefaultSetAndBecomeCurrent) {
   engine_->SetResultsSet("Tournament 2022");
   ASSERT_TRUE(engine_->DownloadResults());
   EXPECT_EQ(engine_->ResultsSet(), "Results");
-  EXPECT_EQ(engine_->GroupTeamID("Z", 1), "XYZ");
-  EXPECT_NE(app_.Read("Results/Results.xml").find("XYZ"), std::string::npos);
+  EXPECT_EQ(engine_->GroupTeamID("Z", 1), "QAT");
+  EXPECT_NE(app_.Read("Results/Results.xml").find("groupid=\"Z\""), std::string::npos);
 }
 
 TEST_F(Downloads, FailedResultsLeaveFileSetAndMemoryAlone) {
   const std::string before = app_.Read("Results/Results.xml");
   const std::string team = engine_->GroupTeamID("A", 1);
   engine_->SetResultsSet("Tournament 2022");
+  const std::string score = ResultsWith("", "<p>1</p><f>abc</f>");
+  const std::string too_large = ResultsWith("", "<penscoreda>99999</penscoreda>");
+  const std::string deduction = ResultsWith(" deduction=\"two\"", "");
+  // Another tournament's, in a group row, a game and a knock-out place.
+  std::string foreign_row = kResults, foreign_game = ResultsWith("", "<f>1</f>"), foreign_place = kResults;
+  foreign_row.replace(foreign_row.find("QAT"), 3, "RUS");
+  foreign_game.replace(foreign_game.rfind("QAT"), 3, "ITA");
+  foreign_place.replace(foreign_place.find("</results>"), 0,
+                        "<progression><koteam koteamid=\"_A1\">QAT</koteam><koteam koteamid=\"_A2\">RUS</koteam>"
+                        "</progression>");
   struct Case {
     const char* what;
     const char* reply;  // nullptr: no file on the server
@@ -95,6 +114,12 @@ TEST_F(Downloads, FailedResultsLeaveFileSetAndMemoryAlone) {
       {"not well-formed", "<results><groups>", ""},
       {"another kind of file", "<players/>", ""},
       {"no games", "<results><groups/></results>", ""},
+      {"a score that is no number", score.c_str(), ""},
+      {"a figure too large", too_large.c_str(), ""},
+      {"a deduction that is no number", deduction.c_str(), ""},
+      {"another tournament's team in a group", foreign_row.c_str(), ""},
+      {"another tournament's team in a game", foreign_game.c_str(), ""},
+      {"another tournament's team in a knock-out place", foreign_place.c_str(), ""},
       {"server down", kResults, "http://127.0.0.1:" + std::to_string(testing_support::FreeLoopbackPort())},
       {"not http", kResults, "file://" + site_.path().string()},
   };
@@ -107,6 +132,20 @@ TEST_F(Downloads, FailedResultsLeaveFileSetAndMemoryAlone) {
     EXPECT_EQ(engine_->ResultsSet(), "Tournament 2022") << c.what;
     EXPECT_EQ(engine_->GroupTeamID("A", 1), team) << c.what;
   }
+  // Empty figures read as 0, and a goal's minute is no figure.
+  site_.Write("Results.xml", ResultsWith(" deduction=\"\"", "<f>2</f><etf/><pentakenf>5</pentakenf><minutes>90+4</minutes>"));
+  engine_->SetProperties("downloadurl", server_->Url());
+  EXPECT_TRUE(engine_->DownloadResults()) << engine_->LastDownloadError();
+}
+
+// As a hand edit of the settings file may leave it.
+TEST_F(Downloads, AnAddressWithSpaceAroundItIsUsedWithout) {
+  site_.Write("message.xml", "<message>Hi</message>");
+  engine_->SetProperties("downloadurl", " \n  " + server_->Url() + "\t\n");
+  EXPECT_EQ(engine_->DownloadMessage(true), "Hi") << engine_->LastDownloadError();
+  engine_->SetProperties("downloadurl", " \n ");
+  EXPECT_EQ(engine_->DownloadMessage(true), "[Error]");
+  EXPECT_EQ(engine_->LastDownloadError(), "Could not download message.xml: no download address is set.");
 }
 
 TEST_F(Downloads, MessageIsTheTextOrEmptyOrAnErrorMark) {

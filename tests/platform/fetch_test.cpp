@@ -61,6 +61,8 @@ TEST_F(FetchTest, AReplyOverTheSizeCapIsAFailure) {
   Write("big.bin", std::string(20u * 1024 * 1024 + 1, 'x'));
   auto reply = Fetch(Url("/big.bin"));
   EXPECT_FALSE(reply.ok);
+  EXPECT_TRUE(reply.too_large);
+  EXPECT_FALSE(reply.server_failed);
   EXPECT_EQ(reply.body, "");
 }
 
