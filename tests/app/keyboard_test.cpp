@@ -2,6 +2,7 @@
 // button presses that button, Enter on a list row opens it as a double click does, and a row
 // chosen with the arrows is the row that a click would have chosen.
 #include <algorithm>
+#include <cstdlib>
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include "app/sweeps/frm_members.h"
 #include "app/sweeps/frm_sweeps.h"
 #include "app/sweeps/frm_team_list_entry.h"
+#include "engine/game_ids.h"
 #include "tests/app/support/controls.h"
 #include "tests/app/support/list_cells.h"
 #include "tests/app/support/message_boxes.h"
@@ -220,6 +222,28 @@ class KeyboardTest : public QObject {
     for (const char* side : {"Home", "Away"}) kicks << RowNames(side, 2, {"cbo%1Player", "chk%1Pen"});
     kicks << QStringLiteral("chkResult") << ButtonsOnScreen(p);
     QCOMPARE(TabWalk(p.txtHomeScore), Visited(p, kicks));
+  }
+
+  // The bracket's game numbers round by round, down each round: from the first game on, each
+  // button Tab reaches stands lower in the same round or in a later round, and all sixteen come.
+  void tabGoesDownTheBracketRoundByRound() {
+    ProgramFolder folder;
+    frmMain& main = StartToMainWindow(folder);
+    main.MainTab->setCurrentIndex(2);
+    QWidget* first = Control<QPushButton>(main, QStringLiteral("cmdKOGameNo_0"));
+    QVERIFY(QTest::qWaitForWindowExposed(first->window()));
+    QStringList numbers;
+    QPoint previous(-1, -1);
+    for (const QString& name : TabWalk(first)) {
+      if (!name.startsWith(QLatin1String("cmdKOGameNo_"))) continue;
+      const auto* button = Control<QPushButton>(main, name);
+      const QPoint at = button->mapTo(&main, QPoint(0, 0));
+      const bool same_round = std::abs(at.x() - previous.x()) < button->width();
+      QVERIFY2(same_round ? at.y() > previous.y() : at.x() > previous.x(), qPrintable(numbers.join(' ') + " then " + button->text()));
+      numbers << button->text();
+      previous = at;
+    }
+    QCOMPARE(numbers.size(), kelvane::kKnockoutGames);
   }
 
   // Down moves to the next game as a click would: the facts and Enter Score follow it, and Enter
