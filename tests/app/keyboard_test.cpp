@@ -53,7 +53,7 @@ void PressEnter(QWidget* widget) { QTest::keyClick(widget, Qt::Key_Return); }
 
 // A score dialog's buttons left to right: they stand in the order of the desktop's convention.
 QStringList ButtonsOnScreen(const entry::ScoreDialog& d) {
-  std::vector<QPushButton*> buttons{d.cmdClear, d.cmdOK, d.cmdApply, d.cmdCancel};
+  QList<QPushButton*> buttons = d.findChildren<QPushButton*>();
   std::sort(buttons.begin(), buttons.end(), [&](const QPushButton* a, const QPushButton* b) {
     return a->mapTo(&d, QPoint(0, 0)).x() < b->mapTo(&d, QPoint(0, 0)).x();
   });
@@ -196,7 +196,8 @@ class KeyboardTest : public QObject {
     QVERIFY(!frmGroupScore::IsLoaded());
   }
 
-  // Rows made after the first take their place on screen, before the buttons.
+  // Rows made after the first take their place on screen, before the buttons; the knock-out
+  // score line goes left to right across the shoot-out boxes and the spin controls between them.
   void tabFollowsTheScreen() {
     ProgramFolder folder;
     frmMain& main = StartToMainWindow(folder);
@@ -213,7 +214,13 @@ class KeyboardTest : public QObject {
 
     MessageBoxes notice({QMessageBox::Ok});
     main.KOIndex = kFinal;
-    frmKOScore::Get().show();
+    frmKOScore& ko = frmKOScore::Get();
+    ko.show();
+    QStringList score{"txtHomePenalties", "vscHomePenalties", "txtHomeScore", "vscHomeScore",
+                      "vscAwayScore",     "txtAwayScore",     "vscAwayPenalties", "txtAwayPenalties"};
+    for (const char* side : {"Home", "Away"}) score << RowNames(side, 3, {"chk%1OG", "cbo%1Player", "chk%1Pen", "txt%1Mins"});
+    score << QStringLiteral("chkResult") << ButtonsOnScreen(ko);
+    QCOMPARE(TabWalk(ko.txtHomePenalties), Visited(ko, score));
     frmPenalties& p = frmPenalties::Get();
     p.show();
     p.txtHomeScore->setText(QStringLiteral("2"));
