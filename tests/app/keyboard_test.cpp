@@ -197,7 +197,8 @@ class KeyboardTest : public QObject {
   }
 
   // Rows made after the first take their place on screen, before the buttons; the knock-out
-  // score line goes left to right across the shoot-out boxes and the spin controls between them.
+  // score line goes left to right across the shoot-out boxes and the spin controls between them,
+  // and the home score, not the shoot-out box before it, has the focus first.
   void tabFollowsTheScreen() {
     ProgramFolder folder;
     frmMain& main = StartToMainWindow(folder);
@@ -216,6 +217,8 @@ class KeyboardTest : public QObject {
     main.KOIndex = kFinal;
     frmKOScore& ko = frmKOScore::Get();
     ko.show();
+    QVERIFY(QTest::qWaitForWindowActive(&ko));
+    QCOMPARE(QApplication::focusWidget(), ko.txtHomeScore);  // a level game: the shoot-out boxes open too
     QStringList score{"txtHomePenalties", "vscHomePenalties", "txtHomeScore", "vscHomeScore",
                       "vscAwayScore",     "txtAwayScore",     "vscAwayPenalties", "txtAwayPenalties"};
     for (const char* side : {"Home", "Away"}) score << RowNames(side, 3, {"chk%1OG", "cbo%1Player", "chk%1Pen", "txt%1Mins"});
