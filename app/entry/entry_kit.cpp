@@ -152,8 +152,15 @@ void LayOutSmallDialog(QDialog& dialog, QLayout* body, std::initializer_list<Dia
   dialog.resize(QSize(width, 0).expandedTo(dialog.minimumSizeHint()));
 }
 
+// The toolkit refuses a link to or from a widget that takes no focus (a spin control), which
+// would leave the boxes either side of one unlinked: such widgets are passed over.
 void ChainTabOrder(const std::vector<QWidget*>& widgets) {
-  for (size_t i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+  QWidget* previous = nullptr;
+  for (QWidget* widget : widgets) {
+    if (widget->focusPolicy() == Qt::NoFocus) continue;
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
 }
 
 bool RefuseHalfScore(const DigitBox* home, const DigitBox* away) {

@@ -103,6 +103,8 @@ void frmKOScore::Form_Load() {
                           "If you change the shoot-out figures, or the score so that the game is no longer level, "
                           "penalty details will be cleared"),
            msgbox::Critical);
+  // The score takes the keys first, not the shoot-out box that stands before it on the line.
+  txtHomeScore->setFocus();
   loading_ = false;
 }
 

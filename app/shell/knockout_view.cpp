@@ -1,5 +1,10 @@
 #include "app/shell/knockout_view.h"
 
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <utility>
+
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
@@ -7,6 +12,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
+#include <QWidget>
 
 #include "app/kit/report_list.h"
 #include "app/kit/score_text.h"
@@ -102,6 +108,15 @@ KnockoutView::KnockoutView(QFrame* ko_frame) : QObject(ko_frame) {
     const Cell& cell = kGameCells[i];
     bracket->addWidget(game, cell.row, cell.column, cell.rows, 1, Qt::AlignVCenter);
   }
+  // Tab goes round by round, down each column, as the bracket reads; not in game-number order,
+  // which jumps up and down the first round.
+  std::array<int, kKnockoutGames> on_screen;
+  std::iota(on_screen.begin(), on_screen.end(), 0);
+  std::sort(on_screen.begin(), on_screen.end(), [](int a, int b) {
+    return std::pair(kGameCells[a].column, kGameCells[a].row) < std::pair(kGameCells[b].column, kGameCells[b].row);
+  });
+  for (size_t k = 1; k < on_screen.size(); ++k)
+    QWidget::setTabOrder(cmdKOGameNo[on_screen[k - 1]], cmdKOGameNo[on_screen[k]]);
   // The bracket keeps its shape in a larger view: the room goes round it.
   bracket->setRowStretch(16, 1);
   bracket->setColumnStretch(4, 1);

@@ -2,6 +2,7 @@
 // button presses that button, Enter on a list row opens it as a double click does, and a row
 // chosen with the arrows is the row that a click would have chosen.
 #include <algorithm>
+#include <cstdlib>
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include "app/sweeps/frm_members.h"
 #include "app/sweeps/frm_sweeps.h"
 #include "app/sweeps/frm_team_list_entry.h"
+#include "engine/game_ids.h"
 #include "tests/app/support/controls.h"
 #include "tests/app/support/list_cells.h"
 #include "tests/app/support/message_boxes.h"
@@ -51,7 +53,7 @@ void PressEnter(QWidget* widget) { QTest::keyClick(widget, Qt::Key_Return); }
 
 // A score dialog's buttons left to right: they stand in the order of the desktop's convention.
 QStringList ButtonsOnScreen(const entry::ScoreDialog& d) {
-  std::vector<QPushButton*> buttons{d.cmdClear, d.cmdOK, d.cmdApply, d.cmdCancel};
+  QList<QPushButton*> buttons = d.findChildren<QPushButton*>();
   std::sort(buttons.begin(), buttons.end(), [&](const QPushButton* a, const QPushButton* b) {
     return a->mapTo(&d, QPoint(0, 0)).x() < b->mapTo(&d, QPoint(0, 0)).x();
   });
@@ -194,7 +196,9 @@ class KeyboardTest : public QObject {
     QVERIFY(!frmGroupScore::IsLoaded());
   }
 
-  // Rows made after the first take their place on screen, before the buttons.
+  // Rows made after the first take their place on screen, before the buttons; the knock-out
+  // score line goes left to right across the shoot-out boxes and the spin controls between them,
+  // and the home score, not the shoot-out box before it, has the focus first.
   void tabFollowsTheScreen() {
     ProgramFolder folder;
     frmMain& main = StartToMainWindow(folder);
@@ -211,7 +215,15 @@ class KeyboardTest : public QObject {
 
     MessageBoxes notice({QMessageBox::Ok});
     main.KOIndex = kFinal;
-    frmKOScore::Get().show();
+    frmKOScore& ko = frmKOScore::Get();
+    ko.show();
+    QVERIFY(QTest::qWaitForWindowActive(&ko));
+    QCOMPARE(QApplication::focusWidget(), ko.txtHomeScore);  // a level game: the shoot-out boxes open too
+    QStringList score{"txtHomePenalties", "vscHomePenalties", "txtHomeScore", "vscHomeScore",
+                      "vscAwayScore",     "txtAwayScore",     "vscAwayPenalties", "txtAwayPenalties"};
+    for (const char* side : {"Home", "Away"}) score << RowNames(side, 3, {"chk%1OG", "cbo%1Player", "chk%1Pen", "txt%1Mins"});
+    score << QStringLiteral("chkResult") << ButtonsOnScreen(ko);
+    QCOMPARE(TabWalk(ko.txtHomePenalties), Visited(ko, score));
     frmPenalties& p = frmPenalties::Get();
     p.show();
     p.txtHomeScore->setText(QStringLiteral("2"));
@@ -220,6 +232,28 @@ class KeyboardTest : public QObject {
     for (const char* side : {"Home", "Away"}) kicks << RowNames(side, 2, {"cbo%1Player", "chk%1Pen"});
     kicks << QStringLiteral("chkResult") << ButtonsOnScreen(p);
     QCOMPARE(TabWalk(p.txtHomeScore), Visited(p, kicks));
+  }
+
+  // The bracket's game numbers round by round, down each round: from the first game on, each
+  // button Tab reaches stands lower in the same round or in a later round, and all sixteen come.
+  void tabGoesDownTheBracketRoundByRound() {
+    ProgramFolder folder;
+    frmMain& main = StartToMainWindow(folder);
+    main.MainTab->setCurrentIndex(2);
+    QWidget* first = Control<QPushButton>(main, QStringLiteral("cmdKOGameNo_0"));
+    QVERIFY(QTest::qWaitForWindowExposed(first->window()));
+    QStringList numbers;
+    QPoint previous(-1, -1);
+    for (const QString& name : TabWalk(first)) {
+      if (!name.startsWith(QLatin1String("cmdKOGameNo_"))) continue;
+      const auto* button = Control<QPushButton>(main, name);
+      const QPoint at = button->mapTo(&main, QPoint(0, 0));
+      const bool same_round = std::abs(at.x() - previous.x()) < button->width();
+      QVERIFY2(same_round ? at.y() > previous.y() : at.x() > previous.x(), qPrintable(numbers.join(' ') + " then " + button->text()));
+      numbers << button->text();
+      previous = at;
+    }
+    QCOMPARE(numbers.size(), kelvane::kKnockoutGames);
   }
 
   // Down moves to the next game as a click would: the facts and Enter Score follow it, and Enter

@@ -124,6 +124,10 @@ const QTreeWidgetItem* ScheduleRow(const frmMain& main, const QString& game) {
 class SettingsDialogTest : public QObject {
   Q_OBJECT
 
+  // The dialog selects a zone by the machine's; where no entry fits it (UTC+13:45) OK stops at a
+  // message. Tests that set no zone of their own run at UTC, whatever the run's zone.
+  const LocalZone run_zone_{"UTC"};
+
  private slots:
   void initTestCase() { app_testing::UseTemporaryRegistry(); }
   void cleanup() {
