@@ -50,7 +50,8 @@ constexpr QSize kDesignedSize(420, 340);
 using Amounts = std::array<QString, 3>;
 
 // A member's row: its cells aligned as their columns and red while the member owes, answered
-// from the column table rather than stored in each of ten thousand rows.
+// from the column table rather than stored in each of ten thousand rows; a name its column cuts
+// shows whole as its tooltip.
 class AccountRow : public QTreeWidgetItem {
  public:
   AccountRow(const QString& member, const Amounts& amounts, bool owes) : QTreeWidgetItem(UserType), owes_(owes) {
@@ -62,6 +63,8 @@ class AccountRow : public QTreeWidgetItem {
     if (column >= 0 && column < columnCount()) {
       if (role == Qt::TextAlignmentRole) return static_cast<int>(kColumns[column].align | Qt::AlignVCenter);
       if (role == Qt::ForegroundRole && owes_) return QBrush(QColor(255, 0, 0));
+      if (role == Qt::ToolTipRole && column == accounts_column::Member && treeWidget())
+        return sweeps::TipIfCut(*treeWidget(), column, text(column));
     }
     return QTreeWidgetItem::data(column, role);
   }
@@ -181,7 +184,6 @@ void frmAccounts::LoadMembers() {
 // Wide enough for every column whole, within the screen.
 void frmAccounts::FitWidth() {
   fitted_member_ = lvwMembers->columnWidth(accounts_column::Member);
-  names_tipped_ = false;
   const int list = lvwMembers->header()->length() + 2 * lvwMembers->frameWidth() +
                    lvwMembers->verticalScrollBar()->sizeHint().width();
   const int wanted = width() + list - lvwMembers->width();
@@ -200,12 +202,6 @@ void frmAccounts::FitMemberColumn() {
   const int others = lvwMembers->header()->length() - lvwMembers->columnWidth(accounts_column::Member);
   const int member = std::clamp(room - others, fitted_member_ / 3, fitted_member_);
   lvwMembers->setColumnWidth(accounts_column::Member, member);
-  if (member >= fitted_member_ || names_tipped_) return;
-  names_tipped_ = true;
-  for (int i = 0; i < lvwMembers->topLevelItemCount(); ++i) {
-    QTreeWidgetItem* row = lvwMembers->topLevelItem(i);
-    row->setToolTip(accounts_column::Member, sweeps::PlainTip(row->text(accounts_column::Member)));
-  }
 }
 
 void frmAccounts::resizeEvent(QResizeEvent* event) {

@@ -49,7 +49,6 @@ class frmAccounts : public QDialog, public DefaultInstance<frmAccounts> {
   void cmdOK_Click();
 
   int fitted_member_ = 0;  // the member column's width with every name whole
-  bool names_tipped_ = false;
 };
 
 }  // namespace pitchlog

@@ -106,10 +106,8 @@ class RankedRow : public QTreeWidgetItem {
     const QTreeWidget* list = treeWidget();
     if (own.isValid() || !list) return own;
     if (role == Qt::TextAlignmentRole) return list->headerItem()->data(column, role);
-    if (role == Qt::ToolTipRole && list->property(kTipColumn) == QVariant(column)) {
-      const QString text = QTreeWidgetItem::data(column, Qt::DisplayRole).toString();
-      if (list->fontMetrics().horizontalAdvance(text) > list->columnWidth(column) - 10) return PlainTip(text);
-    }
+    if (role == Qt::ToolTipRole && list->property(kTipColumn) == QVariant(column))
+      return TipIfCut(*list, column, QTreeWidgetItem::data(column, Qt::DisplayRole).toString());
     return own;
   }
 };
@@ -123,6 +121,11 @@ QTreeWidgetItem* NewRankedRow(const QStringList& cells) {
 }
 
 void TipWhereCut(QTreeWidget* list, int column) { list->setProperty(kTipColumn, column); }
+
+QVariant TipIfCut(const QTreeWidget& list, int column, const QString& text) {
+  if (list.fontMetrics().horizontalAdvance(text) > list.columnWidth(column) - 10) return PlainTip(text);
+  return {};
+}
 
 // Ranked here rather than by the list: each row's texts are read once, and one collator serves
 // every comparison, where the list would read them and make a collator at each.

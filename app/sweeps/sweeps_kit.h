@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class QComboBox;
 class QLabel;
@@ -82,6 +83,8 @@ QTreeWidgetItem* NewRankedRow(const QStringList& cells);
 // The column of a ranked list whose cells show whole as their tooltips where it is too narrow
 // for them.
 void TipWhereCut(QTreeWidget* list, int column);
+// A cell's text as its tooltip where the column is too narrow to show it whole; none elsewhere.
+QVariant TipIfCut(const QTreeWidget& list, int column, const QString& text);
 
 // Puts the rows into the list ranked by that column in that order, the column then the list's
 // sort column: sort keys compare as text, names (column 1) as CompareNames does, and rows of

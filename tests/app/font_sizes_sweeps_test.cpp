@@ -237,6 +237,17 @@ class FontSizesSweepsTest : public QObject {
                               .arg(list.visualItemRect(last).top())
                               .arg(list.visualItemRect(last).bottom())
                               .arg(list.viewport()->height())));
+      // Narrowed until the names give way, a cut name shows whole as its tooltip; widened
+      // again, the names are whole and need none.
+      const auto tip = [&] { return last->data(accounts_column::Member, Qt::ToolTipRole).toString(); };
+      QCOMPARE(tip(), QString());
+      const int wide = a.width();
+      a.resize(a.minimumWidth(), a.height());
+      QTRY_VERIFY(list.columnWidth(accounts_column::Member) <
+                  list.fontMetrics().horizontalAdvance(last->text(accounts_column::Member)));
+      QCOMPARE(tip(), QStringLiteral("Member 20"));
+      a.resize(wide, a.height());
+      QTRY_COMPARE(tip(), QString());
     });
     QVERIFY(seen);
   }
