@@ -15,8 +15,9 @@ namespace pitchlog {
 void frmMain::HelpTopics_Click() { frmHelp::Get().ShowTopic(QLatin1String(kHelpContents)); }
 
 // The forum is a page of the web site; the desktop would pass over anything else in silence.
+// The setting is trimmed as the downloads trim it.
 void frmMain::OpenForum_Click() {
-  const QString address = ToQ(objKelvane->Properties("downloadurl").ToString()) + QStringLiteral("/forum.html");
+  const QString address = ToQ(objKelvane->Properties("downloadurl").ToString()).trimmed() + QStringLiteral("/forum.html");
   if (!IsWebAddress(address)) {
     MsgBox(QStringLiteral("The forum cannot be opened: \"%1\" is not a web address.").arg(address), msgbox::Exclamation);
     return;

@@ -222,6 +222,8 @@ class HelpMenuTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::newRow("web site") << "https://pitchlog.example/results" << "https://pitchlog.example/results/forum.html"
                               << "";
+    QTest::newRow("spaces around, as a hand edit leaves them")
+        << " https://pitchlog.example/results\n" << "https://pitchlog.example/results/forum.html" << "";
     QTest::newRow("empty setting") << "" << ""
                                    << "The forum cannot be opened: \"/forum.html\" is not a web address.";
     QTest::newRow("not the web") << "file:///etc" << ""
