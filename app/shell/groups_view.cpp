@@ -73,8 +73,7 @@ GroupsView::GroupsView(QFrame* group_frame, QTabBar* group_tab, QGroupBox* game_
   lblAwayPenalties->hide();
 
   // The panels take the room the lists leave; where a small screen leaves them less than they
-  // need, they scroll rather than make the window taller than the screen. The lists keep their
-  // rows until the panels have no room left.
+  // need, they scroll rather than make the window taller than the screen.
   auto* sheet = new QWidget;
   auto* panels = new QHBoxLayout(sheet);
   panels->setContentsMargins(0, 0, 0, 0);
@@ -87,6 +86,9 @@ GroupsView::GroupsView(QFrame* group_frame, QTabBar* group_tab, QGroupBox* game_
   panel_area->setWidgetResizable(true);
   panel_area->setWidget(sheet);
   panel_area->setSizePolicy(panel_area->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+  // Enough for the facts' title and their first lines, and to scroll to the rest: on a low window
+  // the lists give up rows first.
+  panel_area->setMinimumHeight(4 * game_facts->fontMetrics().lineSpacing());
   auto* layout = new QVBoxLayout(group_frame);
   layout->addWidget(group_tab);
   layout->addWidget(GroupSchedule);

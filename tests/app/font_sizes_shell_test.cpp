@@ -35,6 +35,7 @@
 #include "app/shell/frm_save_scenario.h"
 #include "app/shell/frm_save_stats.h"
 #include "app/shell/frm_splash.h"
+#include "app/shell/groups_view.h"
 #include "app/shell/stats_view.h"
 #include "tests/app/support/modal_dialogs.h"
 #include "tests/app/support/program_fixture.h"
@@ -254,6 +255,28 @@ class FontSizesShellTest : public QObject {
       }
       QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
     }
+  }
+
+  // A window as low as a 600 px screen leaves it: the Groups view's lists give up rows before
+  // the game's facts below them shrink to a sliver that can't be read or scrolled.
+  void groupsViewKeepsRoomForTheGameFacts_data() { app_testing::FontSizeRows(); }
+  void groupsViewKeepsRoomForTheGameFacts() {
+    QFETCH(qreal, points);
+    const AppFontSize size(points);
+    ProgramFolder folder;
+    frmMain& main = app_testing::StartToMainWindow(folder);
+    main.OpenResultsSet("Tournament 2022");
+    main.resize(1000, 575);
+    main.MainTab->setCurrentIndex(1);
+    QTreeWidget* games = main.groupsView->GroupSchedule;
+    QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, games->visualItemRect(games->topLevelItem(0)).center());
+    QTest::qWait(20);  // the layouts answer in posted events
+    QVERIFY(main.GameFacts->isVisible());
+    const auto* panels = main.findChild<const QScrollArea*>(QStringLiteral("GroupPanels"));
+    QVERIFY(panels);
+    const int lines = panels->viewport()->height() / main.GameFacts->fontMetrics().lineSpacing();
+    QVERIFY2(lines >= 4, qPrintable(QStringLiteral("the game facts have %1 px").arg(panels->viewport()->height())));
+    QVERIFY(main.groupsView->GroupSchedule->height() > 0);
   }
 
   // Cameroon's squad has the longest names: the editor, standing at the screen's right edge,
