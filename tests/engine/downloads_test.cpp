@@ -163,7 +163,7 @@ TEST_F(Downloads, MessageIsTheTextOrEmptyOrAnErrorMark) {
 TEST_F(Downloads, DataFileIsSavedOnlyWhenItCameAndItsNameIsPlain) {
   site_.Write("games.xml", "<!DOCTYPE games [<!ATTLIST game gameid ID #REQUIRED>]>"
                           "<games><game gameid=\"A1\"><gametime>20 November 2022 17:00</gametime></game></games>");
-  ASSERT_TRUE(engine_->DownloadXML(std::string("games")));
+  ASSERT_TRUE(engine_->DownloadXML(std::string("games"))) << engine_->LastDownloadError();
   const std::string games = app_.Read("Data/games.xml");
   EXPECT_NE(games.find("gameid=\"A1\""), std::string::npos) << games;
   EXPECT_EQ(games.find("gameid=\"A2\""), std::string::npos) << games;
@@ -263,7 +263,7 @@ TEST_F(Downloads, PlayersMergeIntoTheLocalSquadsWithoutSaving) {
                                  "<playername>Renamed</playername></player></team>"
                                  "<team teamid=\"NEW\"><player playerid=\"NEW01\"><playername>Fresh</playername>"
                                  "</player></team></players>");
-  ASSERT_TRUE(engine_->DownloadPlayers());
+  ASSERT_TRUE(engine_->DownloadPlayers()) << engine_->LastDownloadError();
   EXPECT_EQ(engine_->PlayerName("QAT01"), "Renamed");
   EXPECT_EQ(engine_->PlayerTeam("QAT01").ToString(), "QAT");  // keeps his local team
   EXPECT_EQ(engine_->PlayerName("NEW01"), "Fresh");

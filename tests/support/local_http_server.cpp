@@ -3,13 +3,13 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
+#include <string>
 
 namespace testing_support {
 namespace {
@@ -20,15 +20,6 @@ sockaddr_in Loopback(int port) {
   address.sin_port = htons(static_cast<uint16_t>(port));
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   return address;
-}
-
-bool Accepts(int port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  sockaddr_in address = Loopback(port);
-  const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  ::close(fd);
-  return ok;
 }
 
 }  // namespace
@@ -46,25 +37,52 @@ int FreeLoopbackPort() {
   return port;
 }
 
-LocalHttpServer::LocalHttpServer(const std::filesystem::path& folder) : port_(FreeLoopbackPort()) {
-  if (port_ == 0) return;
-  const std::string port = std::to_string(port_);
+// The socket is bound and listening before Python starts and is handed to it: a port chosen,
+// closed and then bound by Python could be taken in between by another test's server, and this
+// test would then talk to that one. Python says when it serves.
+constexpr char kServe[] = R"(
+import functools, http.server, os, socket, sys
+listener = socket.socket(fileno=int(sys.argv[1]))
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[2])
+server = http.server.ThreadingHTTPServer(listener.getsockname(), handler, bind_and_activate=False)
+server.socket.close()
+server.socket = listener
+server.server_name, server.server_port = listener.getsockname()
+os.write(1, b"ready")  # one write: the test reads it and closes the pipe
+os.dup2(2, 1)
+server.serve_forever()
+)";
+
+LocalHttpServer::LocalHttpServer(const std::filesystem::path& folder) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (listener < 0) return;
+  sockaddr_in address = Loopback(0);
+  socklen_t size = sizeof address;
+  int ready[2] = {-1, -1};
+  if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 64) != 0 ||
+      ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0 || ::pipe2(ready, O_CLOEXEC) != 0) {
+    ::close(listener);
+    return;
+  }
+  port_ = ntohs(address.sin_port);
+  const std::string socket_fd = std::to_string(listener);
   const std::string dir = folder.string();
   pid_ = ::fork();
   if (pid_ == 0) {
+    ::fcntl(listener, F_SETFD, 0);  // the one descriptor Python inherits
     const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, STDOUT_FILENO);
+    ::dup2(ready[1], STDOUT_FILENO);
     ::dup2(null, STDERR_FILENO);
-    ::execlp("python3", "python3", "-m", "http.server", "--bind", "127.0.0.1", port.c_str(), "--directory",
-             dir.c_str(), static_cast<char*>(nullptr));
+    ::execlp("python3", "python3", "-c", kServe, socket_fd.c_str(), dir.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  if (pid_ < 0) return;
+  ::close(listener);
+  ::close(ready[1]);
   // Python can take seconds to start while the machine is busy.
-  for (int attempt = 0; attempt < 600 && !ready_; ++attempt) {
-    if (Accepts(port_)) ready_ = true;
-    else std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
+  pollfd answer{ready[0], POLLIN, 0};
+  char first = 0;
+  ready_ = pid_ > 0 && ::poll(&answer, 1, 15000) == 1 && ::read(ready[0], &first, 1) == 1;
+  ::close(ready[0]);
 }
 
 LocalHttpServer::~LocalHttpServer() {
