@@ -1,7 +1,5 @@
 // Downloads from the web site named by the setting "downloadurl": results, the message, data
 // files and players. A download that fails leaves every local file as it was.
-#include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <future>
@@ -10,6 +8,7 @@
 #include <utility>
 
 #include "engine/data/data_file_checks.h"
+#include "engine/data/text.h"
 #include "engine/data/file_names.h"
 #include "engine/data/result_set_names.h"
 #include "engine/pitchlog.h"
@@ -31,11 +30,7 @@ std::string CacheNumber() {
 // The setting without the spaces and line breaks that a hand edit of the settings file leaves
 // around it: the program's own check of the address passes it so.
 std::string DownloadBase(Pitchlog& engine) {
-  std::string base = engine.Properties("downloadurl").ToString();
-  const auto space = [](unsigned char c) { return std::isspace(c) != 0; };
-  while (!base.empty() && space(base.back())) base.pop_back();
-  base.erase(base.begin(), std::find_if_not(base.begin(), base.end(), space));
-  return base;
+  return text::Trim(engine.Properties("downloadurl").ToString(), " \t\r\n\f\v");
 }
 
 }  // namespace

@@ -6,6 +6,13 @@
 
 namespace kelvane::text {
 
+// The text without the given characters at either end.
+inline std::string Trim(std::string_view s, std::string_view blanks = " ") {
+  const size_t first = s.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return std::string(s.substr(first, s.find_last_not_of(blanks) - first + 1));
+}
+
 // Keys, element names and ids are ASCII; other bytes are left alone.
 inline std::string Lower(std::string_view s) {
   std::string out(s);

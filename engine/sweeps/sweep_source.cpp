@@ -22,12 +22,6 @@ constexpr int32_t kLastPlayerStat = stats::kPlayerStats - 1;
 constexpr std::pair<const char*, const char*> kPlaces[] = {
     {"Z1", "winner"}, {"Z1", "loser"}, {"Y1", "winner"}, {"Y1", "loser"}};
 
-std::string Trim(std::string_view s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
-}
-
 std::vector<std::string> Split(std::string_view s) {
   std::vector<std::string> parts;
   for (size_t start = 0;;) {
@@ -101,9 +95,9 @@ Variant Pitchlog::SweepSource(const std::string& source) {
   const bool player_source = name == "playertotals" || name == "playeraverage";
   if (!(team_source || player_source) || args.size() < 3) return Variant();
   const bool average = name.ends_with("average");
-  const std::string stage_arg = Trim(args[0]);
-  const std::string who = Trim(team_source ? args[1] : args[2]);
-  const std::string stat_arg = Trim(team_source ? args[2] : args[1]);
+  const std::string stage_arg = text::Trim(args[0]);
+  const std::string who = text::Trim(team_source ? args[1] : args[2]);
+  const std::string stat_arg = text::Trim(team_source ? args[2] : args[1]);
   const std::optional<int32_t> stage = Index(Number(stage_arg), kLastStage);
   const std::optional<int32_t> stat = Index(Number(stat_arg), team_source ? kLastTeamStat : kLastPlayerStat);
   if (!stage || !stat) return Variant();
