@@ -146,16 +146,17 @@ class PaintWatch : public QObject {
 // work on a 20 MB file leaves gaps of some 50 ms; the bound leaves room for a machine busy with
 // other tests, and sanitizers make every step several times slower.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 kLongestStallMs = 600;
+constexpr bool kSanitized = true;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr qint64 kLongestStallMs = 600;
+constexpr bool kSanitized = true;
 #else
-constexpr qint64 kLongestStallMs = 250;
+constexpr bool kSanitized = false;
 #endif
 #else
-constexpr qint64 kLongestStallMs = 250;
+constexpr bool kSanitized = false;
 #endif
+constexpr qint64 kLongestStallMs = kSanitized ? 600 : 250;
 
 // The file grown to some 19.9 MB, near the size cap, with notes that the readers pass over.
 QByteArray Padded(QByteArray file, const QByteArray& root_end) {
@@ -623,7 +624,9 @@ class DownloadsWindowsTest : public QObject {
     testing_support::SilentServer server;
     UseSilentServer(folder, server);
     frmMain& window = StartWithUnsavedResults(folder);
-    const kelvane::net::Limits limits{10, 60, 1};
+    // Under the sanitizers a busy machine can hold the program up for most of a second: the
+    // silence is longer there, and a stall still shorter than it shows no wait on the server.
+    const kelvane::net::Limits limits{10, 60, kSanitized ? 3 : 1};
     const qint64 silence = limits.silent_seconds * 1000;
     gobjKelvane->SetDownloadLimits(limits);
     MessageBoxes boxes({QMessageBox::No, QMessageBox::Ok});  // no save first; "Cannot download"
@@ -654,8 +657,9 @@ class DownloadsWindowsTest : public QObject {
     QCOMPARE(boxes.Seen().size(), 2);
     QCOMPARE(boxes.Text(1), QStringLiteral("Cannot download\n\n") + kAdvice);
     QVERIFY2(took >= silence && took < 2 * silence, qPrintable(QString::number(took)));
-    QVERIFY(paints.LongestTickGap() < 500);
-    QVERIFY(paints.LongestPaintGap() < 500);
+    const qint64 stall = kSanitized ? 1000 : 500;
+    QVERIFY2(paints.LongestTickGap() < stall, qPrintable(QString::number(paints.LongestTickGap())));
+    QVERIFY2(paints.LongestPaintGap() < stall, qPrintable(QString::number(paints.LongestPaintGap())));
     auto after = AllFiles(folder);
     after.remove("Results/Results Backup.xml");
     QCOMPARE(after, before);
