@@ -48,7 +48,7 @@ class Page(html.parser.HTMLParser):
 
     def __init__(self, text):
         super().__init__(convert_charrefs=True)
-        self.links, self.rows, self.headings = [], [], []
+        self.links, self.rows, self.headings, self.titles = [], [], [], []
         self._row = self._cell = self._heading = None
         self.feed(text)
 
@@ -62,7 +62,7 @@ class Page(html.parser.HTMLParser):
             self._row = []
         if tag in ("td", "th") and self._row is not None:
             self._cell = ""
-        if tag == "h1":
+        if tag in ("h1", "title"):
             self._heading = ""
 
     def handle_endtag(self, tag):
@@ -72,8 +72,8 @@ class Page(html.parser.HTMLParser):
         if tag == "tr" and self._row is not None:
             self.rows.append(self._row)
             self._row = None
-        if tag == "h1":
-            self.headings.append(self._heading)
+        if tag in ("h1", "title"):
+            (self.headings if tag == "h1" else self.titles).append(self._heading)
             self._heading = None
 
     def handle_data(self, data):
@@ -110,8 +110,9 @@ def call(program, env, pool):
     assert "error" not in replies, replies
 
 
-def run_tool(program, site, env):
-    return subprocess.run([TOOL, program, site, "--kelvane-call", KELVANE_CALL], env=env, capture_output=True, text=True)
+def run_tool(program, site, env, *options, kelvane_call=KELVANE_CALL):
+    return subprocess.run([TOOL, program, site, "--kelvane-call", kelvane_call, *options], env=env,
+                          capture_output=True, text=True)
 
 
 def read_pages(site):
@@ -270,8 +271,8 @@ class SiteRewrittenTest(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.work, ignore_errors=True)
 
-    def write(self):
-        run_result = run_tool(self.program, self.site, self.env)
+    def write(self, *options):
+        run_result = run_tool(self.program, self.site, self.env, *options)
         self.assertEqual(run_result.returncode, 0, run_result.stderr)
         return read_pages(self.site)
 
@@ -293,7 +294,7 @@ class SiteRewrittenTest(unittest.TestCase):
         call(self.program, self.env, [
             ["LoadAll"], ["MemberRename", "Bob", "Robert"], ["MemberRemove", "Ann"], ["SaveMembers"],
             ["SweepRename", "Office Winner", "Floor Winner"], ["SaveSweeps"]])
-        pages = self.write()
+        pages = self.write("--among-other-files")
         self.assertNotIn("member-bob.html", pages)
         self.assertNotIn("member-ann.html", pages)
         self.assertNotIn("sweep-office_winner.html", pages)
@@ -333,22 +334,37 @@ class SiteRewrittenTest(unittest.TestCase):
             with open(path, "w", encoding="utf-8") as f:
                 f.write(whole[:len(whole) * 2 // 3])
 
+        def replace_in(name, old, new):
+            path = os.path.join(data, name)
+            with open(path, encoding="utf-8") as f:
+                whole = f.read()
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(whole.replace(old, new))
+
         breakages = [
             (lambda: damage_script(text[:len(text) // 2]), script),
             (lambda: damage_script(text.replace("key ID #REQUIRED", "key CDATA #IMPLIED")), script),
             (lambda: damage_script(re.sub(r'<snippet key="value">.*?</snippet>', "", text)), "snippet value"),
             (lambda: cut_short("sweeps.xml"), "sweeps.xml"),
             (lambda: cut_short("members.xml"), "members.xml"),
-            # Found only once the index, the accounts and the sweeps' pages are made.
+            (lambda: os.remove(os.path.join(data, "sweepoptions.xml")), "sweepoptions.xml is missing"),
+            (lambda: os.remove(os.path.join(data, "players.xml")), "players.xml is missing"),
+            (lambda: cut_short(os.path.join("..", "Results", "Results.xml")), "Results.xml cannot be read: "),
+            (lambda: replace_in("members.xml", "<name>Bob</name>", "<name>ANN</name>"),
+             "members.xml holds two records whose names make one key, 'Ann' and 'ANN'"),
+            # Last, as the templates are not put back. Found only once the index, the accounts and
+            # the sweeps' pages are made.
             (lambda: os.remove(member_template), "member.html"),
         ]
+        kept_files = [os.path.join(data, name) for name in os.listdir(data)]
+        kept_files.append(os.path.join(self.program, "Results", "Results.xml"))
         whole = {}
-        for name in os.listdir(data):
-            with open(os.path.join(data, name), "rb") as f:
-                whole[name] = f.read()
+        for path in kept_files:
+            with open(path, "rb") as f:
+                whole[path] = f.read()
         for break_it, named in breakages:
-            for name, content in whole.items():
-                with open(os.path.join(data, name), "wb") as f:
+            for path, content in whole.items():
+                with open(path, "wb") as f:
                     f.write(content)
             # The pool changes, as it does between two sites, then a file breaks.
             call(self.program, self.env, [["LoadAll"], ["AddMember", "Cy"], ["SaveMembers"]])
@@ -373,6 +389,128 @@ class SiteRewrittenTest(unittest.TestCase):
     def test_tells_how_far_the_site_is(self):
         run_result = run_tool(self.program, self.site, self.env)
         self.assertIn("8 of 8 pages made", run_result.stdout)
+
+# Stands for kelvane-call, and changes the program folder through the real one once the site's
+# member pages are being made: another program saving while the site is made.
+SAVING_MEANWHILE = """#!/usr/bin/env python3
+import os, subprocess, sys
+real, folder, calls = os.environ["REAL_KELVANE_CALL"], os.environ["SAVED_FOLDER"], os.environ["SAVED_CALLS"]
+engine = subprocess.Popen([real, *sys.argv[1:]], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+saved = False
+for line in sys.stdin:
+    if not saved and '"member.html"' in line:
+        subprocess.run([real, "--app-path", folder], input=calls, text=True, capture_output=True, check=True)
+        saved = True
+    engine.stdin.write(line)
+    engine.stdin.flush()
+    sys.stdout.write(engine.stdout.readline())
+    sys.stdout.flush()
+engine.stdin.close()
+engine.wait()
+"""
+
+
+class SiteFolderTest(unittest.TestCase):
+    """Where a site may go and what it writes: only its own pages, under names every file system
+    takes, from one moment of the pool."""
+
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="pitchlog-pages-")
+        self.program, self.env = make_program(self.work, [
+            ["LoadAll"],
+            *[["AddMember", name] for name in ("Ann", "Bob", "Kim:Lee")],
+            ["SaveMembers"],
+            ["AddSweep", "Cup:Final", "Tournament Winner", "stake", 5],
+            ["Let", "SweepMember", "Cup:Final", "ARG", "Kim:Lee"],
+            ["Let", "SweepMember", "Cup:Final", "FRA", "Bob"],
+            ["SaveSweeps"],
+        ])
+        self.site = os.path.join(self.work, "site")
+
+    def tearDown(self):
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def files(self, folder):
+        files = {}
+        for root, _, names in os.walk(folder):
+            for name in names:
+                with open(os.path.join(root, name), "rb") as f:
+                    files[os.path.relpath(os.path.join(root, name), folder)] = f.read()
+        return files
+
+    def test_names_and_titles_of_the_pages(self):
+        run_result = run_tool(self.program, self.site, self.env)
+        self.assertEqual(run_result.returncode, 0, run_result.stderr)
+        pages = read_pages(self.site)
+        self.assertFalse([name for name in pages if set(name) & set('<>:"\\|?*')])
+        assert_links_open_written_files(self, self.site, pages)
+        titles = sorted(page.titles[0] for name, page in pages.items() if name.startswith(("sweep-", "member-")))
+        self.assertEqual(titles, ["Ann", "Bob", "Cup:Final", "Kim:Lee"])
+        with open(os.path.join(self.site, "pitchlog.css"), encoding="utf-8") as f:
+            style = re.sub(r"\s+", "", f.read())
+        self.assertNotIn("overflow-wrap:anywhere", style)
+        self.assertNotIn("word-break:break-all", style)
+
+    def test_the_program_folder_is_only_read(self):
+        # Bob keyed as an older version left him: the engine moves his key, in memory only.
+        for name in ("members.xml", "sweeps.xml"):
+            path = os.path.join(self.program, "Data", name)
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text.replace('"bob"', '"bob_old"'))
+        before = self.files(self.program)
+        run_result = run_tool(self.program, self.site, self.env)
+        self.assertEqual(run_result.returncode, 0, run_result.stderr)
+        self.assertEqual(self.files(self.program), before)
+        bob = [row for page in read_pages(self.site).values() for row in page.rows if row[-1:] == ["Bob"]]
+        self.assertIn(["France", "Bob"], bob)
+
+    def test_every_page_shows_one_moment_of_the_pool(self):
+        stand_in = os.path.join(self.work, "kelvane-call")
+        with open(stand_in, "w", encoding="utf-8") as f:
+            f.write(SAVING_MEANWHILE)
+        os.chmod(stand_in, 0o755)
+        env = dict(self.env, REAL_KELVANE_CALL=KELVANE_CALL, SAVED_FOLDER=self.program,
+                   SAVED_CALLS=json.dumps(["LoadAll"]) + "\n" + json.dumps(["MemberRename", "Bob", "Robert"]) + "\n" +
+                   json.dumps(["SaveMembers"]) + "\n")
+        run_result = run_tool(self.program, self.site, env, kelvane_call=stand_in)
+        self.assertEqual(run_result.returncode, 0, run_result.stderr)
+        pages = read_pages(self.site)
+        assert_links_open_written_files(self, self.site, pages)
+        self.assertEqual(pages["member-bob.html"].headings, ["Bob"])
+
+    def test_a_folder_of_other_files_is_refused(self):
+        other = os.path.join(self.work, "other")
+        shutil.copytree(os.path.join(self.program, "Templates"), os.path.join(other, "Templates"))
+        os.makedirs(os.path.join(other, "Data"))
+        loose_templates = os.path.join(self.work, "templates")
+        shutil.copytree(os.path.join(self.program, "Templates"), loose_templates)
+        own = os.path.join(self.work, "own")
+        os.makedirs(own)
+        with open(os.path.join(own, "index.html"), "w", encoding="utf-8") as f:
+            f.write("<p>the organiser's own</p>")
+        cases = [
+            (os.path.join(other, "Templates"), (), "program folder"),
+            (os.path.join(other, "Templates"), ("--among-other-files",), "program folder"),
+            (loose_templates, ("--among-other-files",), "templates (accounts.html, index.html, member.html, sweep.html)"),
+            (own, (), "files this tool did not write (index.html)"),
+            (own, ("--among-other-files",), "holds index.html, which this tool did not write"),
+        ]
+        for output, options, named in cases:
+            before = self.files(self.work)
+            run_result = run_tool(self.program, output, self.env, *options)
+            self.assertNotEqual(run_result.returncode, 0, named)
+            self.assertIn(named, run_result.stderr)
+            self.assertEqual(self.files(self.work), before, named)
+        # Asked for, the pages go beside the organiser's files, which stay.
+        os.rename(os.path.join(own, "index.html"), os.path.join(own, "notes.html"))
+        run_result = run_tool(self.program, own, self.env, "--among-other-files")
+        self.assertEqual(run_result.returncode, 0, run_result.stderr)
+        with open(os.path.join(own, "notes.html"), encoding="utf-8") as f:
+            self.assertEqual(f.read(), "<p>the organiser's own</p>")
+        self.assertIn("member-bob.html", os.listdir(own))
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1])
