@@ -313,6 +313,8 @@ class Pitchlog : public IPitchlog, public Dispatch {
   // The sweep options keyed by their names in memory (their file is only read); the old key to
   // the new of each that moved.
   std::map<std::string, std::string> KeySweepOptions();
+  // The names of the sweeps whose option `options` would no longer hold, keyed as they would be.
+  std::vector<std::string> SweepsLosingTheirOption(const xml::Document& options) const;
   // Every save of a data or results file: an unreadable file is kept first.
   void SaveDocument(const xml::Document& doc, const std::string& path);
   void LoadFixtureDocuments();

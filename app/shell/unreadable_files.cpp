@@ -92,7 +92,17 @@ QString StartNoticeText(kelvane::IPitchlog& engine, const QString& program_folde
   QStringList notices;
   if (!QFileInfo::exists(program_folder + QStringLiteral("/Data/properties.xml")))
     notices << QStringLiteral("Data/properties.xml is missing: the program starts with its default settings.");
-  notices << MissingWithKeptCopy(program_folder);
+  const QStringList kept_copies = MissingWithKeptCopy(program_folder);
+  // Without these the sweeps window would show empty lists and player ids without a word.
+  const std::pair<QString, QString> needed[] = {
+      {QStringLiteral("Data/sweepoptions.xml"), QStringLiteral("the sweeps have no lists of choices until it is back")},
+      {QStringLiteral("Data/players.xml"), QStringLiteral("the program goes on without the squads")},
+  };
+  for (const auto& [file, without] : needed)
+    if (!QFileInfo::exists(program_folder + QLatin1Char('/') + file) &&
+        !kept_copies.join(QLatin1Char('\n')).contains(file + QStringLiteral(" is missing")))
+      notices << QStringLiteral("%1 is missing: %2.").arg(file, without);
+  notices << kept_copies;
   if (const QString unreadable = UnreadableFilesText(engine); !unreadable.isEmpty()) notices << unreadable;
   return notices.join(QStringLiteral("\n\n"));
 }

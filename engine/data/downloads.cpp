@@ -181,6 +181,15 @@ bool Pitchlog::DownloadXML(const Variant& file_name, const std::string& source) 
   auto doc = DownloadDocument(source.empty() ? "" : "/" + source, file, kOwnFileKept,
                               [&name](const xml::Document& d) { return checks::DataFileFault(name, d); });
   if (!doc) return false;
+  if (text::Lower(name) == "sweepoptions") {
+    if (const auto losing = SweepsLosingTheirOption(*doc); !losing.empty()) {
+      std::string sweeps;
+      for (const std::string& sweep : losing) sweeps += (sweeps.empty() ? "\"" : ", \"") + sweep + "\"";
+      return Refuse(file, "no longer holds the option that " + std::string(losing.size() == 1 ? "the sweep " : "the sweeps ") +
+                              sweeps + (losing.size() == 1 ? " is" : " are") + " made from",
+                    kOwnFileKept);
+    }
+  }
   SaveDocument(*doc, DataPathIgnoringCase(name + ".xml"));
   Watched("", [&doc] { doc.reset(); });
   return true;

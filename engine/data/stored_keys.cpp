@@ -101,6 +101,24 @@ std::map<std::string, std::string> Pitchlog::KeySweepOptions() {
   return RekeyRecords(*sweep_options_, "option", "optionid").moved;
 }
 
+// A sweep is shown through its option's list: options that no longer hold a sweep's option under
+// its key (dropped, or renamed, which moves the key) would leave its choices charged yet out of
+// sight.
+std::vector<std::string> Pitchlog::SweepsLosingTheirOption(const xml::Document& options) const {
+  std::vector<std::string> losing;
+  if (!sweeps_ || !sweeps_->HasRoot()) return losing;
+  xml::Document keyed = options.Copy();
+  RekeyRecords(keyed, "option", "optionid");
+  for (xml::Node sweep : sweeps_->Root().Children("sweep")) {
+    const xml::Node made_from = sweep.FirstChild("sweepoption");
+    const std::string option = made_from ? made_from.Text() : "";
+    if (option.empty()) continue;
+    const xml::Node found = keyed.HasRoot() ? keyed.ElementById(option) : xml::Node();
+    if (!found || found.Name() != "option") losing.push_back(ShownName(sweep, "sweepid"));
+  }
+  return losing;
+}
+
 void Pitchlog::UpgradeStoredKeys() {
   // Documents taken again unchanged were keyed when they were read.
   const auto revisions = [this] {

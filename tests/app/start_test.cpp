@@ -249,6 +249,23 @@ class StartTest : public QObject {
     QVERIFY(frmMain::IsLoaded());
   }
 
+  // Without the sweep options or the squads the sweeps would show empty lists or player ids.
+  void missingSweepOptionsOrSquadsAreNamed_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("sweep options") << "Data/sweepoptions.xml";
+    QTest::newRow("squads") << "Data/players.xml";
+  }
+  void missingSweepOptionsOrSquadsAreNamed() {
+    QFETCH(QString, file);
+    ProgramFolder folder;
+    folder.Remove(file);
+    MessageBoxes boxes({QMessageBox::Ok});
+    QVERIFY(StartProgram(folder.Path()));
+    QCOMPARE(boxes.Seen().size(), 1);
+    QVERIFY2(boxes.Text().startsWith(file + " is missing: "), qPrintable(boxes.Text()));
+    QVERIFY(frmSplash::IsLoaded());
+  }
+
   // A save that ended after the unreadable file was set aside left only the kept copy: the next
   // start names it instead of showing an empty pool without a word.
   void aMissingFileWithAKeptCopyIsNamed() {

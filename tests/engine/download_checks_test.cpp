@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <regex>
 
 #include "tests/engine/fixture.h"
 #include "tests/support/local_http_server.h"
@@ -111,6 +112,29 @@ TEST_F(DownloadChecks, AFileWithoutItsRecordsReplacesNoFile) {
   }
   EXPECT_FALSE(engine_->DownloadLinks());
   EXPECT_EQ(engine_->Link("game", "1"), "http://example.invalid/g1");
+}
+
+// Sweep options that no longer hold what a sweep was made from would hide its choices while they
+// are still charged; an option that only moved to its name's key is still found.
+TEST_F(DownloadChecks, SweepOptionsKeepEveryOptionASweepUses) {
+  engine_->AddSweep("Office Winner", "Tournament Winner", "stake", 5);
+  engine_->AddSweep("Floor Winner", "Tournament Winner", "fun");
+  engine_->AddSweep("Podium", "Runner Up", "fun");
+  const std::string options = app_.Read("Data/sweepoptions.xml");
+  const auto before = Files(app_);
+  const std::string dropped = std::regex_replace(
+      options, std::regex(R"(<option optionid="tournament_winner">[\s\S]*?</option>)"), "");
+  const std::string renamed = std::regex_replace(options, std::regex("Tournament Winner"), "Champion");
+  for (const std::string& served : {dropped, renamed}) {
+    site_.Write("sweepoptions.xml", served);
+    EXPECT_FALSE(engine_->DownloadXML("sweepoptions"));
+    EXPECT_EQ(engine_->LastDownloadError(),
+              "The downloaded file sweepoptions.xml no longer holds the option that the sweeps \"Office Winner\", "
+              "\"Floor Winner\" are made from; your own file is kept.");
+    EXPECT_EQ(Files(app_), before);
+  }
+  site_.Write("sweepoptions.xml", std::regex_replace(options, std::regex("\"tournament_winner\""), "\"winner\""));
+  EXPECT_TRUE(engine_->DownloadXML("sweepoptions")) << engine_->LastDownloadError();
 }
 
 // Each download below fails on a player that the squads can't take after others were merged.
