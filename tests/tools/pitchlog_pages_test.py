@@ -486,6 +486,9 @@ class SiteFolderTest(unittest.TestCase):
         os.makedirs(os.path.join(other, "Data"))
         loose_templates = os.path.join(self.work, "templates")
         shutil.copytree(os.path.join(self.program, "Templates"), loose_templates)
+        loose_data = os.path.join(self.work, "backup")
+        os.makedirs(loose_data)
+        shutil.copyfile(os.path.join(self.program, "Data", "members.xml"), os.path.join(loose_data, "members.xml"))
         own = os.path.join(self.work, "own")
         os.makedirs(own)
         with open(os.path.join(own, "index.html"), "w", encoding="utf-8") as f:
@@ -493,7 +496,8 @@ class SiteFolderTest(unittest.TestCase):
         cases = [
             (os.path.join(other, "Templates"), (), "program folder"),
             (os.path.join(other, "Templates"), ("--among-other-files",), "program folder"),
-            (loose_templates, ("--among-other-files",), "templates (accounts.html, index.html, member.html, sweep.html)"),
+            (loose_templates, ("--among-other-files",), "files (accounts.html, index.html, member.html, sweep.html)"),
+            (loose_data, ("--among-other-files",), "a program folder's files (members.xml)"),
             (own, (), "files this tool did not write (index.html)"),
             (own, ("--among-other-files",), "holds index.html, which this tool did not write"),
         ]
