@@ -12,7 +12,6 @@
 #include <map>
 #include <optional>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/data/id_encoding.h"
@@ -95,17 +94,17 @@ void ApplyKeys(xml::Document& doc, Rekeyed& planned, const char* id) {
 
 // The key each member will hold once the plan is applied, viewed in place; `held` keeps those
 // that are no plain text.
-std::unordered_set<std::string_view> KeysOnceKeyed(const xml::Document& members, const Rekeyed& planned,
-                                                   std::deque<std::string>& held) {
-  std::unordered_set<std::string_view> keys;
+std::vector<std::string_view> KeysOnceKeyed(const xml::Document& members, const Rekeyed& planned,
+                                            std::deque<std::string>& held) {
+  std::vector<std::string_view> keys;
   size_t next = 0;  // the moves are in the order of the records
   for (xml::Node record : members.Root().Children("member")) {
     if (next < planned.moves.size() && planned.moves[next].record == record) {
-      keys.insert(planned.moves[next++].key);
+      keys.push_back(planned.moves[next++].key);
     } else if (const std::optional<std::string_view> plain = record.PlainAttribute("memberid")) {
-      keys.insert(*plain);
+      keys.push_back(*plain);
     } else {
-      keys.insert(held.emplace_back(record.Attribute("memberid")));
+      keys.push_back(held.emplace_back(record.Attribute("memberid")));
     }
   }
   return keys;
@@ -167,8 +166,9 @@ void Pitchlog::UpgradeStoredKeys() {
   // they are.
   const bool members_read = !SetAside(DataFile("members.xml")) && members_->HasRoot();
   std::deque<std::string> held;
-  const std::unordered_set<std::string_view> member_keys =
-      members_read ? KeysOnceKeyed(*members_, members, held) : std::unordered_set<std::string_view>();
+  const std::vector<std::string_view> keys =
+      members_read ? KeysOnceKeyed(*members_, members, held) : std::vector<std::string_view>();
+  const KeyPlaces<std::string_view> member_keys(keys);
   choice_reading::Reading choices =
       choice_reading::Read(*sweeps_, members_read ? &member_keys : nullptr, members.moved);
   if (!choices.fault.empty()) {

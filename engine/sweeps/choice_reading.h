@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "engine/sweeps/key_places.h"
 #include "platform/xml/document.h"
 
 namespace kelvane::choice_reading {
@@ -26,7 +26,7 @@ struct Reading {
 // choice's key that moved (`moved`, old to new) or that names a member in other letter case
 // ("ALICE" for "alice") takes the member's key, and one that is no member's reads as nobody's,
 // so that a member added later under it starts without those choices.
-Reading Read(const xml::Document& sweeps, const std::unordered_set<std::string_view>* member_keys,
+Reading Read(const xml::Document& sweeps, const KeyPlaces<std::string_view>* member_keys,
              const std::map<std::string, std::string>& moved);
 
 }  // namespace kelvane::choice_reading
