@@ -47,11 +47,9 @@ Reading Read(const xml::Document& sweeps, const KeyPlaces<std::string_view>* mem
       choices.push_back(choice);
       values.push_back(AttributeOf(choice, "value", held));
     }
-    const KeyPlaces<std::string_view> places(values);
-    for (size_t i = 0; i < values.size(); ++i) {
-      if (values[i].empty() || *places[values[i]] == i) continue;
+    if (const std::optional<size_t> again = KeyPlaces<std::string_view>(values).Repeated()) {
       const xml::Node name = sweep.FirstChild("name");
-      out.fault = "holds two choices of \"" + std::string(values[i]) + "\" in the sweep \"" +
+      out.fault = "holds two choices of \"" + std::string(values[*again]) + "\" in the sweep \"" +
                   (name ? name.Text() : sweep.Attribute("sweepid")) + "\"";
       return out;
     }

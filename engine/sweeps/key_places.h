@@ -24,9 +24,14 @@ class KeyPlaces {
       if (keys[i].empty()) continue;
       const size_t hash = std::hash<std::string_view>()(keys[i]);
       Slot& slot = slots_[At(keys[i], hash)];
-      if (slot.place == kFree) slot = {hash, i};
+      if (slot.place == kFree)
+        slot = {hash, i};
+      else if (!repeated_)
+        repeated_ = i;
     }
   }
+  // The place of the first key that is listed again; nothing when every key is listed once.
+  std::optional<size_t> Repeated() const { return repeated_; }
   // Nothing for a key that is not listed.
   std::optional<size_t> operator[](std::string_view key) const {
     const size_t place = slots_[At(key, std::hash<std::string_view>()(key))].place;
@@ -50,6 +55,7 @@ class KeyPlaces {
   const std::vector<Key>& keys_;
   std::vector<Slot> slots_;
   size_t mask_ = 0;
+  std::optional<size_t> repeated_;
 };
 
 }  // namespace kelvane
