@@ -162,9 +162,9 @@ void Pitchlog::UpgradeStoredKeys() {
   }
   Rekeyed& members = files[0].result;
   Rekeyed& sweeps = files[1].result;
-  // Without a members file every choice would read as nobody's: the choices are then left as
-  // they are.
-  const bool members_read = !SetAside(DataFile("members.xml")) && members_->HasRoot();
+  // Without the members (no file, or one set aside) every choice would read as nobody's: the
+  // choices are then left as they are.
+  const bool members_read = members_->HasRoot();
   std::deque<std::string> held;
   const std::vector<std::string_view> keys =
       members_read ? KeysOnceKeyed(*members_, members, held) : std::vector<std::string_view>();

@@ -105,6 +105,29 @@ TEST(ChoiceMembers, MembersKeepTheirKeysWhileTheSweepsFileIsSetAside) {
   }
 }
 
+// Without the members (a file cut short, or none), the choices keep the keys they hold until the
+// members come back.
+TEST(ChoiceMembers, ChoicesKeepTheirKeysWhileTheMembersAreMissing) {
+  const std::string members = MembersFile("<member memberid=\"ann\"><name>Ann</name></member>");
+  const std::string sweeps = SweepsFile(BidSweep("<choice value=\"ARG\" memberid=\"ann\"><bid>2</bid></choice>"));
+  for (const std::string& missing : {members.substr(0, members.size() / 2), std::string()}) {
+    AppFolder app;
+    if (missing.empty())
+      app.Remove("Data/members.xml");
+    else
+      app.Write("Data/members.xml", missing);
+    app.Write("Data/sweeps.xml", sweeps);
+    auto engine = NewEngine(app);
+    ASSERT_TRUE(engine->LoadAll().ToBool());
+    EXPECT_EQ(app.Read("Data/sweeps.xml"), sweeps);
+
+    app.Write("Data/members.xml", members);
+    auto mended = NewEngine(app);
+    ASSERT_TRUE(mended->LoadAll().ToBool());
+    EXPECT_DOUBLE_EQ(mended->MemberTotal("Ann"), 2) << missing;
+  }
+}
+
 // Two choices of one value in a sweep (two files merged) can't be shown or changed one by one:
 // the file is set aside and the sweep named, the file kept as it was.
 TEST(ChoiceMembers, TwoChoicesOfOneValueSetTheSweepsFileAside) {
