@@ -57,7 +57,8 @@ void Pitchlog::NoteRead(const std::string& path, bool read, const std::array<std
 }
 
 bool Pitchlog::SetAside(const std::string& path) const {
-  return std::any_of(unreadable_.begin(), unreadable_.end(), [&](const UnreadableFile& f) { return SamePath(f.path, path); });
+  return std::any_of(unreadable_.begin(), unreadable_.end(),
+                     [&](const UnreadableFile& f) { return SamePath(f.path, path); });
 }
 
 std::string Pitchlog::KeepUnreadable(const std::string& path) {
