@@ -35,30 +35,25 @@ Reading Read(const xml::Document& sweeps, const KeyPlaces<std::string_view>* mem
              const std::map<std::string, std::string>& moved) {
   Reading out;
   if (!sweeps.HasRoot()) return out;
-  std::vector<xml::Node> choices;
   std::vector<std::string_view> values;
   for (xml::Node sweep = sweeps.Root().FirstElementChild(); sweep; sweep = sweep.NextElementSibling()) {
     if (!sweep.IsNamed("sweep")) continue;
     std::deque<std::string> held;  // what is no plain text, kept for the views
-    choices.clear();
     values.clear();
     for (xml::Node choice = sweep.FirstElementChild(); choice; choice = choice.NextElementSibling()) {
       if (!choice.IsNamed("choice")) continue;
-      choices.push_back(choice);
       values.push_back(AttributeOf(choice, "value", held));
+      if (!member_keys) continue;
+      const std::string_view key = AttributeOf(choice, "memberid", held);
+      if (key.empty() || (moved.empty() && (*member_keys)[key])) continue;
+      if (std::string member = MemberOf(key, *member_keys, moved); member != key)
+        out.rekeyed.emplace_back(choice, std::move(member));
     }
     if (const std::optional<size_t> again = KeyPlaces<std::string_view>(values).Repeated()) {
       const xml::Node name = sweep.FirstChild("name");
       out.fault = "holds two choices of \"" + std::string(values[*again]) + "\" in the sweep \"" +
                   (name ? name.Text() : sweep.Attribute("sweepid")) + "\"";
       return out;
-    }
-    if (!member_keys) continue;
-    for (const xml::Node& choice : choices) {
-      const std::string_view key = AttributeOf(choice, "memberid", held);
-      if (key.empty() || (moved.empty() && (*member_keys)[key])) continue;
-      if (std::string member = MemberOf(key, *member_keys, moved); member != key)
-        out.rekeyed.emplace_back(choice, std::move(member));
     }
   }
   return out;
