@@ -304,6 +304,8 @@ class Pitchlog : public IPitchlog, public Dispatch {
   // `why` says what made a file that exists unreadable.
   void NoteRead(const std::string& path, bool read, const std::array<std::string, 2>& names = {},
                 const std::string& why = {});
+  // Whether the file exists but could not be used (NoteRead).
+  bool SetAside(const std::string& path) const;
   // Renames a file noted as unreadable out of the way, so that nothing is written over it;
   // the name it is kept under, "" when there was nothing to keep.
   std::string KeepUnreadable(const std::string& path);

@@ -1,20 +1,30 @@
 // Every member, sweep, stats table and sweep option is found by the key of its name. A record
 // whose key does not follow from its name (keyed by an older rule, a name corrected by hand, a
-// key left out) takes its name's key when it loads; a member's choices follow him, and a sweep
-// follows the option it was made from. A file in which two records' names make one key can't be
-// used record by record: lookups would find one of them for both. It is set aside like a file
-// that can't be read, and named at the start. Changed files are written at once: a member file
-// saved alone would leave choices under keys that a later member could claim.
+// key left out) takes its name's key when it loads; a member's choices follow him (each choice
+// read once, choice_reading.h), and a sweep follows the option it was made from. A file in which
+// two records' names make one key can't be used record by record: lookups would find one of them
+// for both. It is set aside like a file that can't be read, and named at the start; so is a
+// sweeps file with a value chosen twice in a sweep. Changed files are written at once: a member
+// file saved alone would leave choices under keys that a later member could claim.
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/id_encoding.h"
 #include "engine/pitchlog.h"
+#include "engine/sweeps/choice_reading.h"
 
 namespace kelvane {
 namespace {
+
+struct Move {
+  xml::Node record;
+  std::string key;
+};
 
 struct Rekeyed {
   bool usable = true;
@@ -23,6 +33,8 @@ struct Rekeyed {
   bool changed = false;
   // Old key to new, for each record the old key found.
   std::map<std::string, std::string> moved;
+  // The records whose keys change.
+  std::vector<Move> moves;
 };
 
 // The key the record is found by: its name's, or for a record without a name or with an empty
@@ -38,14 +50,11 @@ std::string ShownName(xml::Node record, const char* id) {
   return name && !name.Text().empty() ? name.Text() : record.Attribute(id);
 }
 
-Rekeyed RekeyRecords(xml::Document& doc, const char* element, const char* id) {
+// The keys the records would take, the file left as it is: a file is keyed only once every file
+// that must follow it can be.
+Rekeyed PlanKeys(xml::Document& doc, const char* element, const char* id) {
   Rekeyed out;
   if (!doc.HasRoot()) return out;
-  struct Move {
-    xml::Node record;
-    std::string key;
-  };
-  std::vector<Move> moves;
   std::map<std::string, xml::Node> holders;
   xml::Node current;
   try {
@@ -56,26 +65,49 @@ Rekeyed RekeyRecords(xml::Document& doc, const char* element, const char* id) {
       if (const auto [held, added] = holders.emplace(key, record); !added) {
         out.usable = false;
         out.clash = {ShownName(held->second, id), ShownName(record, id)};
+        out.moves.clear();
         return out;
       }
-      if (record.Attribute(id) != key || doc.ElementById(key) != record) moves.push_back({record, key});
+      if (record.Attribute(id) != key || doc.ElementById(key) != record) out.moves.push_back({record, key});
     }
   } catch (const kelvane::Error&) {  // a name too long to key
     out.usable = false;
     out.clash = {ShownName(current, id), ""};
+    out.moves.clear();
     return out;
   }
-  for (const Move& move : moves) {
+  for (const Move& move : out.moves) {
     const std::string old_key = move.record.Attribute(id);
     if (!old_key.empty() && old_key != move.key && doc.ElementById(old_key) == move.record)
       out.moved[old_key] = move.key;
   }
-  for (Move& move : moves) move.record.SetAttribute(id, move.key);
-  // A key another record held until it moved on is taken up now.
-  for (Move& move : moves)
-    if (doc.ElementById(move.key) != move.record) move.record.SetAttribute(id, move.key);
-  out.changed = !moves.empty();
   return out;
+}
+
+void ApplyKeys(xml::Document& doc, Rekeyed& planned, const char* id) {
+  for (Move& move : planned.moves) move.record.SetAttribute(id, move.key);
+  // A key another record held until it moved on is taken up now.
+  for (Move& move : planned.moves)
+    if (doc.ElementById(move.key) != move.record) move.record.SetAttribute(id, move.key);
+  planned.changed = !planned.moves.empty();
+}
+
+// The key each member will hold once the plan is applied, viewed in place; `held` keeps those
+// that are no plain text.
+std::vector<std::string_view> KeysOnceKeyed(const xml::Document& members, const Rekeyed& planned,
+                                            std::deque<std::string>& held) {
+  std::vector<std::string_view> keys;
+  size_t next = 0;  // the moves are in the order of the records
+  for (xml::Node record : members.Root().Children("member")) {
+    if (next < planned.moves.size() && planned.moves[next].record == record) {
+      keys.push_back(planned.moves[next++].key);
+    } else if (const std::optional<std::string_view> plain = record.PlainAttribute("memberid")) {
+      keys.push_back(*plain);
+    } else {
+      keys.push_back(held.emplace_back(record.Attribute("memberid")));
+    }
+  }
+  return keys;
 }
 
 // Each element that holds an old key (read by `get`) takes the new one (written by `set`);
@@ -98,7 +130,9 @@ bool FollowKeys(const std::vector<xml::Node>& elements, const std::map<std::stri
 // Options whose names make one key are left as the file keys them: the file is a download's,
 // and no option is ever written through it.
 std::map<std::string, std::string> Pitchlog::KeySweepOptions() {
-  return RekeyRecords(*sweep_options_, "option", "optionid").moved;
+  Rekeyed options = PlanKeys(*sweep_options_, "option", "optionid");
+  ApplyKeys(*sweep_options_, options, "optionid");
+  return options.moved;
 }
 
 // A sweep is shown through its option's list: options that no longer hold a sweep's option under
@@ -139,23 +173,41 @@ void Pitchlog::UpgradeStoredKeys() {
       {stats_tables_, "statstables.xml", "table", "tableid", {}},
   };
   for (Keyed& keyed : files) {
-    keyed.result = RekeyRecords(*keyed.doc, keyed.element, keyed.id);
+    keyed.result = PlanKeys(*keyed.doc, keyed.element, keyed.id);
     if (keyed.result.usable) continue;
     keyed.doc = std::make_shared<xml::Document>();
     NoteRead(DataFile(keyed.file), false, keyed.result.clash);
   }
   Rekeyed& members = files[0].result;
   Rekeyed& sweeps = files[1].result;
+  // Without the members (no file, or one set aside) every choice would read as nobody's: the
+  // choices are then left as they are.
+  const bool members_read = members_->HasRoot();
+  std::deque<std::string> held;
+  const std::vector<std::string_view> keys =
+      members_read ? KeysOnceKeyed(*members_, members, held) : std::vector<std::string_view>();
+  const KeyPlaces<std::string_view> member_keys(keys);
+  choice_reading::Reading choices =
+      choice_reading::Read(*sweeps_, members_read ? &member_keys : nullptr, members.moved);
+  if (!choices.fault.empty()) {
+    sweeps.moves.clear();
+    choices.rekeyed.clear();
+    sweeps_ = std::make_shared<xml::Document>();
+    NoteRead(DataFile("sweeps.xml"), false, {}, "the file " + choices.fault);
+  }
+  // Members keep their keys while the choices that name them are out of reach: keyed alone, the
+  // choices in the file set aside would belong to nobody once it is mended.
+  if (!SetAside(DataFile("sweeps.xml"))) ApplyKeys(*members_, members, "memberid");
+  ApplyKeys(*sweeps_, sweeps, "sweepid");
+  ApplyKeys(*stats_tables_, files[2].result, "tableid");
   const auto options = KeySweepOptions();
   if (sweeps_->HasRoot()) {
-    const bool choices = FollowKeys(
-        sweeps_->Root().Descendants("choice"), members.moved, [](xml::Node c) { return c.Attribute("memberid"); },
-        [](xml::Node c, const std::string& key) { c.SetAttribute("memberid", key); });
+    for (auto& [choice, member] : choices.rekeyed) choice.SetAttribute("memberid", member);
     const bool made_from = FollowKeys(
         sweeps_->Root().Children("sweep"), options,
         [](xml::Node sweep) { return sweep.FirstChild("sweepoption") ? sweep.FirstChild("sweepoption").Text() : ""; },
         [](xml::Node sweep, const std::string& key) { sweep.FirstChild("sweepoption").SetText(key); });
-    sweeps.changed = sweeps.changed || choices || made_from;
+    sweeps.changed = sweeps.changed || !choices.rekeyed.empty() || made_from;
   }
   // A folder that can't be written keeps the new keys in memory until the next save.
   try {

@@ -8,6 +8,7 @@
 
 #include "engine/data/id_encoding.h"
 #include "engine/pitchlog.h"
+#include "engine/sweeps/key_places.h"
 #include "engine/sweeps/member_costs.h"
 #include "platform/money/money.h"
 
@@ -29,51 +30,10 @@ double FieldAmount(const xml::Node& field) {
   return money::StoredAmount(std::string_view(field.Text())).value_or(0);
 }
 
-// The place of each of the members' keys, the first where a name is listed twice, in a table
-// open-addressed by hash: a lookup for each of a large pool's choices reads one slot and one key.
-class KeyPlaces {
- public:
-  explicit KeyPlaces(const std::vector<std::string>& keys) : keys_(keys) {
-    size_t size = 16;
-    while (size < 2 * keys.size()) size *= 2;
-    slots_.resize(size);
-    mask_ = size - 1;
-    for (size_t i = 0; i < keys.size(); ++i) {
-      if (keys[i].empty()) continue;  // a blank name owes nothing
-      const size_t hash = std::hash<std::string_view>()(keys[i]);
-      Slot& slot = slots_[At(keys[i], hash)];
-      if (slot.place == kFree) slot = {hash, i};
-    }
-  }
-  // Nothing for a key that is no member's.
-  std::optional<size_t> operator[](std::string_view key) const {
-    const size_t place = slots_[At(key, std::hash<std::string_view>()(key))].place;
-    return place == kFree ? std::nullopt : std::optional<size_t>(place);
-  }
-
- private:
-  static constexpr size_t kFree = static_cast<size_t>(-1);
-  struct Slot {
-    size_t hash = 0;
-    size_t place = kFree;
-  };
-  // The key's slot, or the free one where it would go.
-  size_t At(std::string_view key, size_t hash) const {
-    for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
-      const Slot& slot = slots_[at];
-      if (slot.place == kFree || (slot.hash == hash && keys_[slot.place] == key)) return at;
-    }
-  }
-
-  const std::vector<std::string>& keys_;
-  std::vector<Slot> slots_;
-  size_t mask_ = 0;
-};
-
 // The total of each of the members' keys, in one pass over the choices of every sweep, the keys
 // read in place.
 std::vector<double> KeyTotals(const xml::Document& sweeps, const std::vector<std::string>& keys) {
-  const KeyPlaces places(keys);
+  const KeyPlaces<std::string> places(keys);
   std::vector<double> sums(keys.size());
   const auto add = [&](std::string_view key, double cost) {
     if (const std::optional<size_t> place = places[key]) sums[*place] += cost;

@@ -160,8 +160,16 @@ void Pitchlog::MemberRename(const std::string& member, const std::string& new_na
     if (choice.Attribute("memberid") == old_key) choice.SetAttribute("memberid", key);
 }
 
+// The member's choices stay in their sweeps, held by nobody: a member added later under the same
+// key starts without them.
 void Pitchlog::MemberRemove(const std::string& member) {
-  if (xml::Node found = ByKey(*members_, member)) found.Remove();
+  xml::Node found = ByKey(*members_, member);
+  if (!found) return;
+  const std::string key = found.Attribute("memberid");
+  found.Remove();
+  if (!sweeps_->HasRoot()) return;
+  for (xml::Node choice : sweeps_->Root().Descendants("choice"))
+    if (choice.Attribute("memberid") == key) choice.SetAttribute("memberid", "");
 }
 
 void Pitchlog::SetMemberPaid(const std::string& member, const Variant& value) {

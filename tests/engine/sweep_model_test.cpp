@@ -315,10 +315,10 @@ TEST_F(SweepModelTest, MemberRenameMovesChoicesInEverySweep) {
   EXPECT_EQ(engine_->Members("bob", "name"), Variant("BOB"));
   EXPECT_EQ(engine_->MembersChoices("Bob").AsArray().UBound(2), 1);
 
-  // Removing a member leaves its choices holding the old key.
+  // Removing a member leaves its choices held by nobody.
   engine_->MemberRemove("BOB");
   EXPECT_FALSE(engine_->MemberExists("Bob"));
-  EXPECT_EQ(Columns(engine_->SweepMembers("Scorers")), (std::vector<std::string>{"bob|ENG09|3.25", "anne_marie|NED08|"}));
+  EXPECT_EQ(Columns(engine_->SweepMembers("Scorers")), (std::vector<std::string>{"anne_marie|NED08|"}));
 
   engine_->SaveMembers();
   engine_->SaveSweeps();
