@@ -18,8 +18,9 @@ TEST(XMLTagEncode, Cases) {
       {"MyXML", "myxml"},
       {"a:b:c", "a:b_c"},
       {"O'Neil & Co", "o_neil___co"},
-      {"M\xC3\xBCller", "m_ller"},     // one "_" for a two-byte character
-      {"\xE2\x82\xAC" "5", "_5"},      // and for a three-byte one
+      {"M\xC3\xBCller", "m\xC3\xBCller"},  // a letter beyond ASCII as it is
+      {"\xE2\x82\xAC" "5", "_5"},            // a symbol "_"
+      {"  Bob \t Smith  ", "bob_smith"},     // blanks at the ends left out, a run inside one "_"
       {"Bob", "bob"},
       {"BOB", "bob"},
       {"", ""},
@@ -34,7 +35,7 @@ TEST(XMLTagEncode, LongestNameAndOverflow) {
 }
 
 // Names written in other scripts once all became "_" for each letter; now each gets its own key,
-// and letter case still makes no difference. Latin names keep the keys their files hold.
+// and letter case still makes no difference.
 TEST(XMLTagEncode, OtherScriptsAreKeyedApart) {
   const char* names[] = {
       "\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2 \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD",          // Петров Иван
@@ -52,19 +53,57 @@ TEST(XMLTagEncode, OtherScriptsAreKeyedApart) {
   for (const char* name : names) {
     const std::string key = kelvane::EncodeXmlTag(name);
     EXPECT_TRUE(keys.insert(key).second) << name << " shares its key " << key;
-    EXPECT_EQ(key.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_.:-"), std::string::npos) << key;
-    if (key.find('-') != std::string::npos) {
-      EXPECT_EQ(key[0], '_') << key;  // a name whatever comes first
-    }
+    EXPECT_EQ(key.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ !?-'"), std::string::npos) << key;
   }
   // ПЕТРОВ ИВАН and петров иван: one member, as Bob and BOB are.
   EXPECT_EQ(kelvane::EncodeXmlTag("\xD0\x9F\xD0\x95\xD0\xA2\xD0\xA0\xD0\x9E\xD0\x92"),
             kelvane::EncodeXmlTag("\xD0\xBF\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2"));
-  EXPECT_EQ(kelvane::EncodeXmlTag("\xD0\xBF"), "_-43f-");
-  // Latin names keep the keys their files hold.
-  EXPECT_EQ(kelvane::EncodeXmlTag("Jos\xC3\xA9"), "jos_");
+  EXPECT_EQ(kelvane::EncodeXmlTag("\xD0\x9F"), "\xD0\xBF");
+  // A name typed in ASCII is never the key of one in another script.
+  EXPECT_NE(kelvane::EncodeXmlTag("_-43f-"), kelvane::EncodeXmlTag("\xD0\xBF"));
   EXPECT_EQ(kelvane::EncodeXmlTag("O\xE2\x80\x99Neil"), "o_neil");
-  EXPECT_EQ(kelvane::EncodeXmlTag("\xC3\x89t\xC3\xA9 2006"), "_t__2006");
+  EXPECT_EQ(kelvane::EncodeXmlTag("\xC3\x89t\xC3\xA9 2006"), "\xC3\xA9t\xC3\xA9_2006");
+  EXPECT_EQ(kelvane::EncodeXmlTag("\xD9\xA3 Team"), "_\xD9\xA3_team");  // ٣ Team: a name starts with a letter
+}
+
+// Names that differ in a letter, in any language, are two names; names that differ only in what
+// nobody reads apart are one.
+TEST(XMLTagEncode, EveryLetterCounts) {
+  const std::pair<const char*, const char*> apart[] = {
+      {"M\xC3\xB6ller", "M\xC3\xBCller"},                           // German
+      {"Gr\xC3\xB6\xC3\x9F" "e", "Gr\xC3\xBC\xC3\x9F" "e"},          // Größe, Grüße
+      {"J\xC3\xB6rgen", "J\xC3\xBCrgen"},                           // Swedish
+      {"\xC3\x85sa", "\xC3\x84sa"},                                 // Åsa, Äsa
+      {"S\xC3\xB8ren", "Soren"},                                    // Danish
+      {"\xC5\x81ukasz", "\xC4\x86ukasz"},                           // Polish
+      {"\xC5\xA0t\xC4\x9Bp\xC3\xA1n", "\xC5\xA0tep\xC3\xA1n"},      // Czech: Štěpán, Štepán
+      {"I\xC5\x9F\xC4\xB1k", "Isik"},                               // Turkish: Işık
+      {"\xC4\xB0lker", "Ilker"},                                    // İlker
+      {"Nguy\xE1\xBB\x85n V\xC4\x83n An", "Nguy\xC3\xAAn V\xC4\x83n An"},  // Vietnamese
+      {"Zo\xC3\xA9 cup", "Zo\xC3\xAB cup"},                         // French
+      {"Jos\xC3\xAB", "Jos\xC3\xA9"},
+      {"Pe\xC3\xB1" "a", "Pena"},                                      // Spanish
+      {"Se\xC3\xA1n \xC3\x93 Br\xC3\xA9", "Sean O Bre"},              // Irish
+      {"Anne-Marie M\xC3\xB6ller", "Anne-Marie M\xC3\xBCller"},     // hyphenated
+      {"\xD0\xBF", "_-43f-"},                                       // a key spelled in ASCII
+  };
+  for (const auto& [a, b] : apart) EXPECT_NE(kelvane::EncodeXmlTag(a), kelvane::EncodeXmlTag(b)) << a << " / " << b;
+
+  const std::pair<const char*, const char*> one[] = {
+      {"M\xC3\xBCller", "M\xC3\x9CLLER"},                           // letter case
+      {"\xC5\x81ukasz", "\xC5\x82UKASZ"},
+      {"Nguy\xE1\xBB\x85n", "Nguye\xCC\x82\xCC\x83n"},               // accents composed or apart
+      {" Bob ", "Bob"},                                              // blanks
+      {"Mary  Jane\xC2\xA0Smith", "Mary Jane Smith"},                // a run, a no-break space
+      {"Mary-Jane Smith", "Mary Jane Smith"},                         // punctuation
+      {"M\xC3\xBCl\xC2\xADler", "M\xC3\xBCller"},                     // soft hyphen
+      {"\xE2\x80\x8FJos\xC3\xA9\xE2\x80\x8B", "Jos\xC3\xA9"},         // direction mark, zero-width space
+      {"\xEF\xBB\xBF" "Ann", "Ann"},                                 // byte order mark
+  };
+  for (const auto& [a, b] : one) EXPECT_EQ(kelvane::EncodeXmlTag(a), kelvane::EncodeXmlTag(b)) << a << " / " << b;
+  EXPECT_EQ(kelvane::EncodeXmlTag(" \xC2\xA0\xE2\x80\x8B "), "");
+  EXPECT_EQ(kelvane::TrimName("\xC2\xA0 Bob Smith\t"), "Bob Smith");
+  EXPECT_EQ(kelvane::TrimName(" \xE3\x80\x80"), "");
 }
 
 // Names that read alike are one name, and every key handed out finds itself again, so a window
@@ -79,7 +118,8 @@ TEST(XMLTagEncode, FoldedNamesAndKeysPassedBack) {
   const char* names[] = {"Zo\xC3\xAB \xF0\x9F\x8E\x89 Party",                    // Zoë 🎉 Party
                          "\xD7\xA9\xD7\xA8\xD7\x94 \xD7\x9B\xD7\x94\xD7\x9F",  // שרה כהן
                          "Ivan \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2",  // Ivan Иванов
-                         "Plain Pat", "xml:a:b", "2006 table", "\xD0\x9E\xD0\xBB\xD1\x8C\xD0\xB3\xD0\xB0"};
+                         "Plain Pat", "xml:a:b", "2006 table", "\xD0\x9E\xD0\xBB\xD1\x8C\xD0\xB3\xD0\xB0",
+                         " \xC5\x81ukasz  M\xC3\xB6ller ", "\xD9\xA3 Team"};
   for (const char* name : names) {
     const std::string key = kelvane::EncodeXmlTag(name);
     EXPECT_EQ(kelvane::EncodeXmlTag(key), key) << name;
