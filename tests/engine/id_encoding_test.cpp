@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tests/engine/fixture.h"
+#include "tests/engine/names_apart.h"
 
 TEST(XMLTagEncode, Cases) {
   struct Case {
@@ -69,25 +70,8 @@ TEST(XMLTagEncode, OtherScriptsAreKeyedApart) {
 // Names that differ in a letter, in any language, are two names; names that differ only in what
 // nobody reads apart are one.
 TEST(XMLTagEncode, EveryLetterCounts) {
-  const std::pair<const char*, const char*> apart[] = {
-      {"M\xC3\xB6ller", "M\xC3\xBCller"},                           // German
-      {"Gr\xC3\xB6\xC3\x9F" "e", "Gr\xC3\xBC\xC3\x9F" "e"},          // Größe, Grüße
-      {"J\xC3\xB6rgen", "J\xC3\xBCrgen"},                           // Swedish
-      {"\xC3\x85sa", "\xC3\x84sa"},                                 // Åsa, Äsa
-      {"S\xC3\xB8ren", "Soren"},                                    // Danish
-      {"\xC5\x81ukasz", "\xC4\x86ukasz"},                           // Polish
-      {"\xC5\xA0t\xC4\x9Bp\xC3\xA1n", "\xC5\xA0tep\xC3\xA1n"},      // Czech: Štěpán, Štepán
-      {"I\xC5\x9F\xC4\xB1k", "Isik"},                               // Turkish: Işık
-      {"\xC4\xB0lker", "Ilker"},                                    // İlker
-      {"Nguy\xE1\xBB\x85n V\xC4\x83n An", "Nguy\xC3\xAAn V\xC4\x83n An"},  // Vietnamese
-      {"Zo\xC3\xA9 cup", "Zo\xC3\xAB cup"},                         // French
-      {"Jos\xC3\xAB", "Jos\xC3\xA9"},
-      {"Pe\xC3\xB1" "a", "Pena"},                                      // Spanish
-      {"Se\xC3\xA1n \xC3\x93 Br\xC3\xA9", "Sean O Bre"},              // Irish
-      {"Anne-Marie M\xC3\xB6ller", "Anne-Marie M\xC3\xBCller"},     // hyphenated
-      {"\xD0\xBF", "_-43f-"},                                       // a key spelled in ASCII
-  };
-  for (const auto& [a, b] : apart) EXPECT_NE(kelvane::EncodeXmlTag(a), kelvane::EncodeXmlTag(b)) << a << " / " << b;
+  for (const auto& [a, b] : testing_support::kNamesApart)
+    EXPECT_NE(kelvane::EncodeXmlTag(a), kelvane::EncodeXmlTag(b)) << a << " / " << b;
 
   const std::pair<const char*, const char*> one[] = {
       {"M\xC3\xBCller", "M\xC3\x9CLLER"},                           // letter case
@@ -124,7 +108,7 @@ TEST(XMLTagEncode, FoldedNamesAndKeysPassedBack) {
     const std::string key = kelvane::EncodeXmlTag(name);
     EXPECT_EQ(kelvane::EncodeXmlTag(key), key) << name;
   }
-  // Only what the scheme writes passes as a spelled key: a "-" elsewhere is still a "_".
+  // A "-" is a "_", also in a name that spells a key of the kind files once held.
   for (const auto& [name, key] : std::initializer_list<std::pair<const char*, const char*>>{
            {"_a-b", "_a_b"}, {"_-41-", "__41_"}, {"_-043f-", "__043f_"}, {"_-43F-", "__43f_"}, {"a-43f-", "a_43f_"}})
     EXPECT_EQ(kelvane::EncodeXmlTag(name), key) << name;

@@ -2,7 +2,10 @@
 // when such names all shared a kind of key.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/engine/fixture.h"
+#include "tests/engine/names_apart.h"
 
 using testing_support::AppFolder;
 using testing_support::NewEngine;
@@ -159,6 +162,38 @@ TEST(MemberKeys, PoolsStoredUnderEarlierKeysAreReadWhole) {
   EXPECT_EQ(again->Members(mueller, "paid").ToString(), "7");
   EXPECT_DOUBLE_EQ(again->MemberTotal(pe), 3);
   EXPECT_DOUBLE_EQ(again->MemberTotal(moeller), 0);
+}
+
+// Names that differ in one letter keep their own choices and payments through a save and a
+// fresh start, and the keys the sweep lists hand out lead back to each of them.
+TEST(MemberKeys, NamesOfManyLanguagesKeepTheirOwnChoices) {
+  AppFolder app;
+  auto engine = NewEngine(app);
+  ASSERT_TRUE(engine->LoadAll().ToBool());
+  std::vector<std::string> names;
+  for (const auto& [a, b] : testing_support::kNamesApart) names.insert(names.end(), {a, b});
+  engine->AddSweep("Bids", "Winner", "bid");
+  for (size_t i = 0; i < names.size(); ++i) {
+    ASSERT_FALSE(engine->MemberExists(names[i])) << names[i];
+    engine->AddMember(names[i]);
+    engine->SetMemberPaid(names[i], static_cast<double>(i));
+    engine->SetSweepMember("Bids", std::to_string(i), names[i]);
+    engine->SetSweepBid("Bids", std::to_string(i), 10.0 + static_cast<double>(i));
+  }
+  engine->SaveMembers();
+  engine->SaveSweeps();
+
+  auto again = NewEngine(app);
+  ASSERT_TRUE(again->LoadAll().ToBool());
+  EXPECT_TRUE(again->UnreadableFiles().IsEmpty());
+  const kelvane::Array choices = again->SweepMembers("Bids").AsArray();
+  ASSERT_EQ(choices.UBound(2) + 1, static_cast<int32_t>(names.size()));
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_DOUBLE_EQ(again->MemberTotal(names[i]), 10.0 + static_cast<double>(i)) << names[i];
+    EXPECT_DOUBLE_EQ(again->Members(names[i], "paid").ToDouble(), static_cast<double>(i)) << names[i];
+    const std::string key = choices.at(0, static_cast<int32_t>(i)).ToString();
+    EXPECT_EQ(again->Members(key, "name").ToString(), names[i]) << key;
+  }
 }
 
 // Blanks at a name's ends are no part of it, and a name of blanks alone is no name.
