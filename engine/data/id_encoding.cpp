@@ -29,9 +29,18 @@ bool Invisible(char32_t c) {
   return c >= 0x80 && !Blank(c) && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
-// A letter, an accent or a digit of any script: it is kept, so that no two letters share a key.
+// Where XML lets no name hold a character: the Latin-1 signs (ª, ², ½ among them), general
+// punctuation, arrows, the enclosed and other symbols.
+bool OutsideNames(char32_t c) {
+  return (c < 0xC0 && c != 0xB7) || (c >= 0x2000 && c < 0x2C00 && !(c >= 0x2070 && c < 0x2190)) ||
+         (c >= 0x2FF0 && c <= 0x3000) || (c >= 0xD800 && c < 0xF900) || (c >= 0xFDD0 && c < 0xFDF0) ||
+         (c >= 0xFFFE && c < 0x10000) || c >= 0xF0000;
+}
+
+// A letter, an accent or a digit of any script that a name may hold: it is kept, so that no two
+// letters share a key.
 bool Letter(char32_t c) {
-  return (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0;
+  return (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK)) != 0 && !OutsideNames(c);
 }
 
 // The folded name's characters: letters and digits of every script as they are, "_" and "."

@@ -21,6 +21,7 @@ TEST(XMLTagEncode, Cases) {
       {"O'Neil & Co", "o_neil___co"},
       {"M\xC3\xBCller", "m\xC3\xBCller"},  // a letter beyond ASCII as it is
       {"\xE2\x82\xAC" "5", "_5"},            // a symbol "_"
+      {"N\xC2\xBA \xE2\x91\xA0", "n___"},      // Nº ①: signs that no XML name may hold
       {"  Bob \t Smith  ", "bob_smith"},     // blanks at the ends left out, a run inside one "_"
       {"Bob", "bob"},
       {"BOB", "bob"},
