@@ -22,7 +22,9 @@ bool Kept(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '.';
 }
 
-bool Blank(char32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || u_isUWhiteSpace(static_cast<UChar32>(c)); }
+bool Blank(char32_t c) {
+  return c < 0x80 ? c == ' ' || (c >= '\t' && c <= '\r') : u_isUWhiteSpace(static_cast<UChar32>(c));
+}
 
 // Soft hyphens, direction marks, zero-width characters: nobody sees them in a name.
 bool Invisible(char32_t c) {
