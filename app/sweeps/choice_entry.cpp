@@ -160,9 +160,9 @@ bool ChoiceEntry::RefusedLater() const { return false; }
 bool ChoiceEntry::MemberAccepted(const QString& member) {
   if (gobjKelvane->MemberExists(ToStd(member))) {
     const QString stored = ToQ(gobjKelvane->Members(ToStd(member), "name").ToString());
+    const QString question = QStringLiteral("\"%1\" is the member \"%2\". Do you want to give the choice to %2?");
     return ReadAlike(member, stored) ||
-           MsgBox(QStringLiteral("\"%1\" is the member \"%2\". Do you want to give the choice to %2?").arg(member, stored),
-                  msgbox::YesNo | msgbox::Question) == msgbox::Yes;
+           MsgBox(question.arg(member, stored), msgbox::YesNo | msgbox::Question) == msgbox::Yes;
   }
   // The members window keeps that name for its row of new members.
   if (member == QLatin1String(sweeps::kNewRow)) {

@@ -200,7 +200,10 @@ void frmMembers::MemberList_AfterLabelEdit(int Cancel, QString& NewString) {
   // A member's own key in other letter case or spelling is no other member's name.
   if (engine.MemberExists(ToStd(NewString)) &&
       (adding || engine.XMLTagEncode(ToStd(NewString)) != engine.XMLTagEncode(ToStd(old_text)))) {
-    MsgBox(QStringLiteral("Name in use"));
+    // Said by name where the member's name reads otherwise ("Mary-Jane" for "Mary Jane").
+    const QString holder = ToQ(engine.Members(ToStd(NewString), "name").ToString());
+    MsgBox(ReadAlike(NewString, holder) ? QStringLiteral("Name in use")
+                                        : QStringLiteral("Name in use by the member \"%1\"").arg(holder));
     NewString = old_text;
     return;
   }

@@ -291,7 +291,7 @@ class MembersTest : public QObject {
   // name are no part of it, and blanks alone are no name.
   void namesOfEveryLanguageAndBlanks() {
     ProgramFolder folder;
-    app_testing::WriteMembers(folder, {{"M\xC3\xBCller", "m\xC3\xBCller"}, {"Bob", "bob"}});
+    app_testing::WriteMembers(folder, {{"M\xC3\xBCller", "m\xC3\xBCller"}, {"Bob", "bob"}, {"Mary-Jane", "mary_jane"}});
     StartToMainWindow(folder);
     frmMembers& w = ShowMembers();
     MessageBoxes boxes({QMessageBox::Ok});
@@ -301,8 +301,12 @@ class MembersTest : public QObject {
     QVERIFY(TypeOver(w, "[New]", "   "));
     QVERIFY(TypeOver(w, "[New]", "Bob "));
     QCOMPARE(boxes.Text(0), QStringLiteral("Name in use"));
-    QCOMPARE(boxes.Seen().size(), 1);
-    QCOMPARE(Column(w.MemberList, 0), (QStringList{QString::fromUtf8("M\xC3\xBCller"), "Bob", moeller, lukasz, "[New]"}));
+    boxes.Then(QMessageBox::Ok);
+    QVERIFY(TypeOver(w, "[New]", "Mary Jane"));
+    QCOMPARE(boxes.Text(1), QStringLiteral("Name in use by the member \"Mary-Jane\""));
+    QCOMPARE(boxes.Seen().size(), 2);
+    QCOMPARE(Column(w.MemberList, 0),
+             (QStringList{QString::fromUtf8("M\xC3\xBCller"), "Bob", "Mary-Jane", moeller, lukasz, "[New]"}));
     QVERIFY(TypeOver(w, lukasz, QString::fromUtf8("\xC4\x86ukasz ")));
     QCOMPARE(Row(w.MemberList, QString::fromUtf8("\xC4\x86ukasz"))->text(1), QString::fromUtf8("\xC4\x86ukasz"));
     QCOMPARE(ToQ(gobjKelvane->Members(ToStd(QString::fromUtf8("\xC4\x86ukasz")), "name").ToString()),
