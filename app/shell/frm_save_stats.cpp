@@ -10,6 +10,7 @@
 #include "app/kit/msg_box.h"
 #include "app/kit/named_widget.h"
 #include "app/kit/program.h"
+#include "app/kit/typed_names.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/stats_view.h"
 
@@ -69,13 +70,13 @@ void frmSaveStats::Form_Load() {
 // A name of blanks is no name: it would list as an empty entry.
 void frmSaveStats::cmdOK_Click() {
   frmMain& main = frmMain::Get();
-  const QString name = txtName->text();
+  const QString name = TypedName(txtName->text());
   const std::string table = ToStd(name);
   if (gobjKelvane->StatsTableSystem(table)) {
     MsgBox(QStringLiteral("Cannot change system layouts"), msgbox::Critical);
     return;
   }
-  if (name.trimmed().isEmpty()) {
+  if (name.isEmpty()) {
     MsgBox(QStringLiteral("Cannot save system layouts without a name"), msgbox::Critical);
     return;
   }

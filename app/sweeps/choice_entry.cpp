@@ -19,6 +19,7 @@
 #include "app/kit/msg_box.h"
 #include "app/kit/named_widget.h"
 #include "app/kit/program.h"
+#include "app/kit/typed_names.h"
 #include "app/sweeps/frm_sweeps.h"
 #include "app/sweeps/money.h"
 #include "app/sweeps/sweeps_kit.h"
@@ -154,8 +155,15 @@ bool ChoiceEntry::WantsClear(const QString& member, const QString& bid, bool bid
 
 bool ChoiceEntry::RefusedLater() const { return false; }
 
+// A name that is taken for a member whose name reads otherwise (punctuation and symbols make no
+// difference to a key) is named before the choice is given.
 bool ChoiceEntry::MemberAccepted(const QString& member) {
-  if (gobjKelvane->MemberExists(ToStd(member))) return true;
+  if (gobjKelvane->MemberExists(ToStd(member))) {
+    const QString stored = ToQ(gobjKelvane->Members(ToStd(member), "name").ToString());
+    const QString question = QStringLiteral("\"%1\" is the member \"%2\". Do you want to give the choice to %2?");
+    return ReadAlike(member, stored) ||
+           MsgBox(question.arg(member, stored), msgbox::YesNo | msgbox::Question) == msgbox::Yes;
+  }
   // The members window keeps that name for its row of new members.
   if (member == QLatin1String(sweeps::kNewRow)) {
     MsgBox(QStringLiteral("Invalid Name"));
@@ -172,7 +180,7 @@ void ChoiceEntry::cmdOK_Click() {
   if (!txtBid->isHidden() && !txtBid->Settle()) return;
   kelvane::IPitchlog& engine = *gobjKelvane;
   frmSweeps& sweeps = frmSweeps::Get();
-  const QString member = cboMember->currentText();
+  const QString member = TypedName(cboMember->currentText());
   const QString bid = txtBid->text().trimmed();
   const bool bids = frmSweeps::TakesBids(List());
   if (RefusedFirst(member, bid, bids)) return;

@@ -9,6 +9,7 @@
 #include "app/kit/msg_box.h"
 #include "app/kit/named_widget.h"
 #include "app/kit/program.h"
+#include "app/kit/typed_names.h"
 #include "app/sweeps/frm_sweeps.h"
 #include "app/sweeps/sweeps_kit.h"
 
@@ -36,7 +37,7 @@ void frmEditSweep::Form_Load() {
 
 void frmEditSweep::cmdOK_Click() {
   kelvane::IPitchlog& engine = *gobjKelvane;
-  const QString name = txtName->text();
+  const QString name = TypedName(txtName->text());
   const QString current = frmSweeps::Get().ShownSweep();
   if (name == current) {
     Unload();

@@ -16,6 +16,7 @@
 #include "app/kit/msg_box.h"
 #include "app/kit/named_widget.h"
 #include "app/kit/program.h"
+#include "app/kit/typed_names.h"
 #include "app/kit/report_list.h"
 #include "app/sweeps/frm_member_details.h"
 #include "app/sweeps/frm_new_member.h"
@@ -183,7 +184,12 @@ bool frmMembers::MemberList_BeforeLabelEdit() {
 
 void frmMembers::MemberList_AfterLabelEdit(int Cancel, QString& NewString) {
   const QString old_text = old_text_;
-  if (Cancel == 1 || NewString.isEmpty() || NewString == old_text) return;
+  // Blanks at the ends are no part of a name; blanks alone are no name.
+  NewString = TypedName(NewString);
+  if (Cancel == 1 || NewString.isEmpty() || NewString == old_text) {
+    NewString = old_text;
+    return;
+  }
   kelvane::IPitchlog& engine = *gobjKelvane;
   const bool adding = old_text == QLatin1String(sweeps::kNewRow);
   if (NewString == QLatin1String(sweeps::kNewRow)) {
@@ -194,7 +200,10 @@ void frmMembers::MemberList_AfterLabelEdit(int Cancel, QString& NewString) {
   // A member's own key in other letter case or spelling is no other member's name.
   if (engine.MemberExists(ToStd(NewString)) &&
       (adding || engine.XMLTagEncode(ToStd(NewString)) != engine.XMLTagEncode(ToStd(old_text)))) {
-    MsgBox(QStringLiteral("Name in use"));
+    // Said by name where the member's name reads otherwise ("Mary-Jane" for "Mary Jane").
+    const QString holder = ToQ(engine.Members(ToStd(NewString), "name").ToString());
+    MsgBox(ReadAlike(NewString, holder) ? QStringLiteral("Name in use")
+                                        : QStringLiteral("Name in use by the member \"%1\"").arg(holder));
     NewString = old_text;
     return;
   }

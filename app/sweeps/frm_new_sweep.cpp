@@ -16,6 +16,7 @@
 #include "app/kit/msg_box.h"
 #include "app/kit/named_widget.h"
 #include "app/kit/program.h"
+#include "app/kit/typed_names.h"
 #include "app/sweeps/frm_sweeps.h"
 #include "app/sweeps/money.h"
 #include "app/sweeps/sweeps_kit.h"
@@ -99,7 +100,7 @@ void frmNewSweep::txtStake_Change() { txtStake->Judge(); }
 void frmNewSweep::cmdOK_Click() {
   if (optStake->isChecked() && !txtStake->Settle()) return;
   kelvane::IPitchlog& engine = *gobjKelvane;
-  const QString name = txtName->text();
+  const QString name = TypedName(txtName->text());
   const QString option = cboOptions->currentText();
   QString refusals;
   const auto refuse = [&](const char* line) { refusals += QLatin1String(line) + QStringLiteral("\r\n"); };

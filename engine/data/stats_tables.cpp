@@ -76,7 +76,9 @@ bool Pitchlog::StatsTableExists(const std::string& table_id) { return static_cas
 // place. A saved table moves to the end of the file.
 void Pitchlog::SaveStats(const std::string& table_id, const Variant& v_array, const std::string& stats_type,
                          int16_t stage, bool averages, int16_t sort, const std::string& sequence) {
-  const std::string id = EncodeXmlTag(table_id);
+  // Blanks at the ends are no part of the name.
+  const std::string name = TrimName(table_id);
+  const std::string id = EncodeXmlTag(name);
   // An empty id is never found again: such a table could be neither shown nor removed.
   if (id.empty()) throw kelvane::Error(ErrorKind::Other, "a statistics table needs a name");
   const Array& layout = v_array.AsArray();
@@ -86,7 +88,7 @@ void Pitchlog::SaveStats(const std::string& table_id, const Variant& v_array, co
   xml::Document scratch;
   xml::Node table = scratch.CreateRoot("table");
   table.AppendChild("type").SetText(stats_type);
-  table.AppendChild("name").SetText(table_id);
+  table.AppendChild("name").SetText(name);
   table.AppendChild("stage").SetText(std::to_string(stage));
   table.AppendChild("averages").SetText(averages ? "true" : "false");
   table.AppendChild("sort").SetText(std::to_string(sort));

@@ -13,7 +13,7 @@ inline std::string Trim(std::string_view s, std::string_view blanks = " ") {
   return std::string(s.substr(first, s.find_last_not_of(blanks) - first + 1));
 }
 
-// Keys, element names and ids are ASCII; other bytes are left alone.
+// The ASCII letters in small; other bytes, and so letters beyond ASCII, are left alone.
 inline std::string Lower(std::string_view s) {
   std::string out(s);
   for (char& c : out)

@@ -106,9 +106,11 @@ bool Pitchlog::SweepExists(const std::string& name) { return static_cast<bool>(B
 bool Pitchlog::MemberExists(const std::string& member) { return static_cast<bool>(ByKey(*members_, member)); }
 
 // Built apart first, so a name that XML cannot hold leaves the document as it was. An empty
-// name makes no key, and a sweep without a key could never be found again.
-void Pitchlog::AddSweep(const std::string& sweep, const std::string& sweep_option, const std::string& sweep_type,
+// name makes no key, and a sweep without a key could never be found again. Blanks at the ends
+// of a name are no part of it.
+void Pitchlog::AddSweep(const std::string& typed, const std::string& sweep_option, const std::string& sweep_type,
                         double stake) {
+  const std::string sweep = TrimName(typed);
   const std::string key = EncodeXmlTag(sweep);
   if (key.empty() || SweepExists(sweep)) return;
   xml::Document scratch;
@@ -123,11 +125,11 @@ void Pitchlog::AddSweep(const std::string& sweep, const std::string& sweep_optio
 }
 
 // The name first: a name that XML cannot hold then leaves the sweep as it was.
-void Pitchlog::SweepRename(const std::string& sweep, const std::string& new_name) {
+void Pitchlog::SweepRename(const std::string& sweep, const std::string& typed) {
   xml::Node found = ByKey(*sweeps_, sweep);
-  if (new_name.empty() || !found) return;
+  const std::string new_name = TrimName(typed);
   const std::string key = EncodeXmlTag(new_name);
-  if (!KeyFreeFor(*sweeps_, found, key)) return;
+  if (key.empty() || !found || !KeyFreeFor(*sweeps_, found, key)) return;
   Field(found, "name").SetText(new_name);
   found.SetAttribute("sweepid", key);
 }
@@ -136,23 +138,25 @@ void Pitchlog::SweepRemove(const std::string& sweep) {
   if (xml::Node found = ByKey(*sweeps_, sweep)) found.Remove();
 }
 
-void Pitchlog::AddMember(const std::string& member) {
-  if (member.empty() || MemberExists(member)) return;
+void Pitchlog::AddMember(const std::string& typed) {
+  const std::string member = TrimName(typed);
+  const std::string key = EncodeXmlTag(member);
+  if (key.empty() || MemberExists(member)) return;
   xml::Document scratch;
   xml::Node added = scratch.CreateRoot("member");
-  added.SetAttribute("memberid", EncodeXmlTag(member));
+  added.SetAttribute("memberid", key);
   added.AppendChild("name").SetText(member);
   KeyedRoot(*members_, "members", "member", "memberid").AppendCopy(added);
 }
 
 // The member's choices move to the new key in every sweep. A key that another member holds is
 // refused: the two members would merge, choices and all.
-void Pitchlog::MemberRename(const std::string& member, const std::string& new_name) {
+void Pitchlog::MemberRename(const std::string& member, const std::string& typed) {
   xml::Node found = ByKey(*members_, member);
-  if (new_name.empty() || !found) return;
+  const std::string new_name = TrimName(typed);
   const std::string old_key = EncodeXmlTag(member);
   const std::string key = EncodeXmlTag(new_name);
-  if (!KeyFreeFor(*members_, found, key)) return;
+  if (key.empty() || !found || !KeyFreeFor(*members_, found, key)) return;
   Field(found, "name").SetText(new_name);
   found.SetAttribute("memberid", key);
   if (key == old_key || !sweeps_->HasRoot()) return;

@@ -412,6 +412,46 @@ class ChoiceEntryTest : public QObject {
     QCOMPARE(Held("Fun", "BRA"), QStringLiteral("cat"));
   }
 
+  // A name pasted with blanks around it is the member it names; a name taken for a member whose
+  // name reads otherwise is named first, and No gives nobody the choice.
+  void aTypedNameFindsItsMember() {
+    ProgramFolder folder;
+    app_testing::WriteMembers(folder, {{"Bob", "bob"}, {"Mary-Jane Smith", "mary_jane_smith"},
+                                       {"M\xC3\xBCller", "m\xC3\xBCller"}});
+    app_testing::WriteSweeps(folder, {{"Fun", "fun", "tournament_winner", "fun", nullptr, {}}});
+    frmMain& main = StartToMainWindow(folder);
+    frmSweeps& w = ShowSweep(main, "Fun");
+    const QByteArray members = folder.Read("Data/members.xml");
+    MessageBoxes boxes({QMessageBox::No, QMessageBox::Yes, QMessageBox::No});
+    QVERIFY(OnDialog<frmTeamListEntry>(w.TeamList, "ARG", [&](frmTeamListEntry& d) {
+      d.cboMember->setEditText(QStringLiteral("Bob "));
+      QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    }));
+    QCOMPARE(Held("Fun", "ARG"), QStringLiteral("bob"));
+    QVERIFY(boxes.Seen().isEmpty());
+    QVERIFY(OnDialog<frmTeamListEntry>(w.TeamList, "BRA", [&](frmTeamListEntry& d) {
+      d.cboMember->setEditText(QStringLiteral("Mary Jane Smith"));
+      QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+      QCOMPARE(boxes.Text(0),
+               QStringLiteral("\"Mary Jane Smith\" is the member \"Mary-Jane Smith\". Do you want to give the "
+                              "choice to Mary-Jane Smith?"));
+      QCOMPARE(Held("Fun", "BRA"), QStringLiteral("(none)"));
+      QVERIFY(frmTeamListEntry::IsLoaded());
+      QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    }));
+    QCOMPARE(Held("Fun", "BRA"), QStringLiteral("mary_jane_smith"));
+    // Another letter is another member: asked for, not taken as Müller.
+    QVERIFY(OnDialog<frmTeamListEntry>(w.TeamList, "FRA", [&](frmTeamListEntry& d) {
+      d.cboMember->setEditText(QString::fromUtf8("M\xC3\xB6ller"));
+      QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+      QCOMPARE(boxes.Text(2), QStringLiteral("Member not found. Do you want to add them to the list?"));
+      QTest::keyClick(&d, Qt::Key_Escape);
+    }));
+    QCOMPARE(Held("Fun", "FRA"), QStringLiteral("(none)"));
+    QCOMPARE(boxes.Seen().size(), 3);
+    QCOMPARE(folder.Read("Data/members.xml"), members);
+  }
+
   // Emptying the member takes the choice away (in a bidding sweep only with the bid emptied too);
   // the change is marked like any other.
   void takingAChoiceAway() {

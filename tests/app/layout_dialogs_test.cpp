@@ -421,7 +421,8 @@ class LayoutDialogsTest : public QObject {
     QCOMPARE(stats_list::Order(list), Qt::DescendingOrder);
     const QStringList shown = ShownHeadings(list);
 
-    InSaveDialog(window, "Knockout Goals", [](frmSaveStats& dialog) {
+    // Typed with blanks around it, which are no part of the name.
+    InSaveDialog(window, " Knockout Goals  ", [](frmSaveStats& dialog) {
       QTest::keyClick(dialog.txtName, Qt::Key_Return);  // OK is the default button
       QVERIFY(!frmSaveStats::IsLoaded());
     });

@@ -54,7 +54,13 @@ bool TypeOver(frmMembers& w, const QString& row_text, const QString& name) {
     if (open->isVisible()) editor = open;
   if (!editor) return false;
   editor->selectAll();
-  QTest::keyClicks(editor, name);
+  // Keys are typed where there are keys for them; other letters come as pasted.
+  bool ascii = true;
+  for (const QChar c : name) ascii = ascii && c.unicode() < 0x80;
+  if (ascii)
+    QTest::keyClicks(editor, name);
+  else
+    editor->insert(name);
   QTest::keyClick(editor, Qt::Key_Return);
   // The list takes the name once control is back in the event loop.
   QCoreApplication::processEvents();
@@ -279,6 +285,33 @@ class MembersTest : public QObject {
     // Read as typed, never as markup.
     QCOMPARE(app_testing::TipShown(tip(markup_name)), markup_name);
     QToolTip::hideText();
+  }
+
+  // Names that differ in a letter of any language are members of their own; blanks around a
+  // name are no part of it, and blanks alone are no name.
+  void namesOfEveryLanguageAndBlanks() {
+    ProgramFolder folder;
+    app_testing::WriteMembers(folder, {{"M\xC3\xBCller", "m\xC3\xBCller"}, {"Bob", "bob"}, {"Mary-Jane", "mary_jane"}});
+    StartToMainWindow(folder);
+    frmMembers& w = ShowMembers();
+    MessageBoxes boxes({QMessageBox::Ok});
+    const QString moeller = QString::fromUtf8("M\xC3\xB6ller"), lukasz = QString::fromUtf8("\xC5\x81ukasz");
+    QVERIFY(TypeOver(w, "[New]", moeller));
+    QVERIFY(TypeOver(w, "[New]", " " + lukasz + " "));
+    QVERIFY(TypeOver(w, "[New]", "   "));
+    QVERIFY(TypeOver(w, "[New]", "Bob "));
+    QCOMPARE(boxes.Text(0), QStringLiteral("Name in use"));
+    boxes.Then(QMessageBox::Ok);
+    QVERIFY(TypeOver(w, "[New]", "Mary Jane"));
+    QCOMPARE(boxes.Text(1), QStringLiteral("Name in use by the member \"Mary-Jane\""));
+    QCOMPARE(boxes.Seen().size(), 2);
+    QCOMPARE(Column(w.MemberList, 0),
+             (QStringList{QString::fromUtf8("M\xC3\xBCller"), "Bob", "Mary-Jane", moeller, lukasz, "[New]"}));
+    QVERIFY(TypeOver(w, lukasz, QString::fromUtf8("\xC4\x86ukasz ")));
+    QCOMPARE(Row(w.MemberList, QString::fromUtf8("\xC4\x86ukasz"))->text(1), QString::fromUtf8("\xC4\x86ukasz"));
+    QCOMPARE(ToQ(gobjKelvane->Members(ToStd(QString::fromUtf8("\xC4\x86ukasz")), "name").ToString()),
+             QString::fromUtf8("\xC4\x86ukasz"));
+    QVERIFY(!gobjKelvane->MemberExists(ToStd(lukasz)));
   }
 
   void newMemberDialog() {

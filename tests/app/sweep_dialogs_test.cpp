@@ -96,7 +96,7 @@ class SweepDialogsTest : public QObject {
     ProgramFolder folder;
     WriteTwo(folder);
     frmSweeps& w = OpenSweeps(StartToMainWindow(folder));
-    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Ok});
+    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
     QVERIFY(NewSweep(w, [&](frmNewSweep& d) {
       QCOMPARE(d.windowTitle(), QStringLiteral("New Sweep"));
       QCOMPARE(d.cboOptions->count(), 11);
@@ -112,6 +112,11 @@ class SweepDialogsTest : public QObject {
       QCOMPARE(boxes.Text(1), QStringLiteral("Name already in use\r\nPlease select an option\r\nPlease enter a stake value\r\n"));
       QVERIFY(frmNewSweep::IsLoaded());
       QCOMPARE(d.txtName->text(), QStringLiteral("office POOL"));
+      // Blanks alone are no name.
+      d.txtName->setText(QStringLiteral("   "));
+      d.optFun->click();
+      QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+      QCOMPARE(boxes.Text(2), QStringLiteral("Please select an option\r\nPlease enter a name for your sweep\r\n"));
     }));
     QCOMPARE(Entries(w.cboSweepList), (QStringList{"Goals", "Office Pool"}));
   }
@@ -258,8 +263,9 @@ class SweepDialogsTest : public QObject {
     QVERIFY(Saved(folder).contains("<name>office pool</name>"));
     QCOMPARE(w.cboSweepList->currentText(), QStringLiteral("office pool"));
 
+    // Blanks around a name are no part of it.
     QVERIFY(Rename(w, [&](frmEditSweep& d) {
-      d.txtName->setText(QStringLiteral("Work Pool"));
+      d.txtName->setText(QStringLiteral(" Work Pool  "));
       QTest::mouseClick(d.cmdOK, Qt::LeftButton);
     }));
     QCOMPARE(Entries(w.cboSweepList), (QStringList{"Goals", "Work Pool"}));

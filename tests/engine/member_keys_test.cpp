@@ -2,7 +2,10 @@
 // when such names all shared a kind of key.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/engine/fixture.h"
+#include "tests/engine/names_apart.h"
 
 using testing_support::AppFolder;
 using testing_support::NewEngine;
@@ -118,6 +121,104 @@ TEST(MemberKeys, KeysFromTheListsLeadBackToTheirRecords) {
     engine->SetSweepMember("Bids", teams[c], key);
     EXPECT_EQ(engine->SweepMembers("Bids").AsArray().at(0, c).ToString(), key);
   }
+}
+
+// A pool stored while letters beyond ASCII became "_" or were spelled as code points: every
+// choice and payment stays with its member, and the names that shared a key can now be added.
+TEST(MemberKeys, PoolsStoredUnderEarlierKeysAreReadWhole) {
+  AppFolder app;
+  const std::string mueller = "M\xC3\xBCller", moeller = "M\xC3\xB6ller", pe = "\xD0\x9F";  // Müller, Möller, П
+  app.Write("Data/members.xml",
+            MembersFile("<member memberid=\"m_ller\"><name>" + mueller + "</name><paid>7</paid></member>"
+                        "<member memberid=\"_-43f-\"><name>" + pe + "</name><paid>1</paid></member>"));
+  app.Write("Data/sweeps.xml",
+            SweepsFile("<sweep sweepid=\"zo__cup\"><name>Zo\xC3\xA9 Cup</name><sweepoption>winner</sweepoption>"
+                       "<type>bid</type><choice value=\"ARG\" memberid=\"m_ller\"><bid>4</bid></choice>"
+                       "<choice value=\"FRA\" memberid=\"_-43f-\"><bid>3</bid></choice></sweep>"));
+  auto engine = NewEngine(app);
+  ASSERT_TRUE(engine->LoadAll().ToBool());
+  EXPECT_TRUE(engine->UnreadableFiles().IsEmpty());
+  EXPECT_DOUBLE_EQ(engine->MemberTotal(mueller), 4);
+  EXPECT_EQ(engine->Members(mueller, "paid").ToString(), "7");
+  EXPECT_DOUBLE_EQ(engine->MemberTotal(pe), 3);
+
+  EXPECT_FALSE(engine->MemberExists(moeller));
+  EXPECT_FALSE(engine->MemberExists("_-43f-"));
+  EXPECT_FALSE(engine->SweepExists("Zo\xC3\xAB Cup"));
+  engine->AddMember(moeller);
+  engine->AddMember("_-43f-");
+  engine->AddSweep("Zo\xC3\xAB Cup", "Winner", "fun");
+  EXPECT_EQ(engine->Members(moeller, "name").ToString(), moeller);
+  EXPECT_EQ(engine->Members("_-43f-", "name").ToString(), "_-43f-");
+  EXPECT_EQ(engine->Sweeps("Zo\xC3\xAB Cup", "type").ToString(), "fun");
+  EXPECT_EQ(engine->Sweeps("Zo\xC3\xA9 Cup", "type").ToString(), "bid");
+  EXPECT_DOUBLE_EQ(engine->MemberTotal(moeller), 0);
+  EXPECT_DOUBLE_EQ(engine->MemberTotal("_-43f-"), 0);
+  engine->SaveMembers();
+
+  auto again = NewEngine(app);
+  ASSERT_TRUE(again->LoadAll().ToBool());
+  EXPECT_DOUBLE_EQ(again->MemberTotal(mueller), 4);
+  EXPECT_EQ(again->Members(mueller, "paid").ToString(), "7");
+  EXPECT_DOUBLE_EQ(again->MemberTotal(pe), 3);
+  EXPECT_DOUBLE_EQ(again->MemberTotal(moeller), 0);
+}
+
+// Names that differ in one letter keep their own choices and payments through a save and a
+// fresh start, and the keys the sweep lists hand out lead back to each of them.
+TEST(MemberKeys, NamesOfManyLanguagesKeepTheirOwnChoices) {
+  AppFolder app;
+  auto engine = NewEngine(app);
+  ASSERT_TRUE(engine->LoadAll().ToBool());
+  std::vector<std::string> names;
+  for (const auto& [a, b] : testing_support::kNamesApart) names.insert(names.end(), {a, b});
+  engine->AddSweep("Bids", "Winner", "bid");
+  for (size_t i = 0; i < names.size(); ++i) {
+    ASSERT_FALSE(engine->MemberExists(names[i])) << names[i];
+    engine->AddMember(names[i]);
+    engine->SetMemberPaid(names[i], static_cast<double>(i));
+    engine->SetSweepMember("Bids", std::to_string(i), names[i]);
+    engine->SetSweepBid("Bids", std::to_string(i), 10.0 + static_cast<double>(i));
+  }
+  engine->SaveMembers();
+  engine->SaveSweeps();
+
+  auto again = NewEngine(app);
+  ASSERT_TRUE(again->LoadAll().ToBool());
+  EXPECT_TRUE(again->UnreadableFiles().IsEmpty());
+  const kelvane::Array choices = again->SweepMembers("Bids").AsArray();
+  ASSERT_EQ(choices.UBound(2) + 1, static_cast<int32_t>(names.size()));
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_DOUBLE_EQ(again->MemberTotal(names[i]), 10.0 + static_cast<double>(i)) << names[i];
+    EXPECT_DOUBLE_EQ(again->Members(names[i], "paid").ToDouble(), static_cast<double>(i)) << names[i];
+    const std::string key = choices.at(0, static_cast<int32_t>(i)).ToString();
+    EXPECT_EQ(again->Members(key, "name").ToString(), names[i]) << key;
+  }
+}
+
+// Blanks at a name's ends are no part of it, and a name of blanks alone is no name.
+TEST(MemberKeys, NamesAreTrimmed) {
+  AppFolder app;
+  auto engine = NewEngine(app);
+  ASSERT_TRUE(engine->LoadAll().ToBool());
+  engine->AddMember(" Bob\xC2\xA0");
+  engine->AddMember("Bob ");
+  engine->AddMember(" \t");
+  engine->AddSweep(" Office Pool ", "Winner", "fun");
+  engine->AddSweep("  ", "Winner", "fun");
+  const kelvane::Array members = engine->MembersList().AsArray();
+  ASSERT_EQ(members.UBound(), 0);
+  EXPECT_EQ(members.at(0).ToString(), "Bob");
+  const kelvane::Array sweeps = engine->SweepsList().AsArray();
+  ASSERT_EQ(sweeps.UBound(), 0);
+  EXPECT_EQ(sweeps.at(0).ToString(), "Office Pool");
+  engine->MemberRename("Bob", " ");
+  EXPECT_EQ(engine->Members("Bob", "name").ToString(), "Bob");
+  engine->MemberRename("Bob", "Robert ");
+  EXPECT_EQ(engine->Members("Robert", "name").ToString(), "Robert");
+  engine->SweepRename("Office Pool", "  ");
+  engine->SweepRename("Office Pool", " Pool");
+  EXPECT_EQ(engine->Sweeps("Pool", "name").ToString(), "Pool");
 }
 
 // Records whose key does not follow from their name take their name's key when the file loads,

@@ -128,6 +128,13 @@ TEST_F(StatsTablesTest, SavedTableIsKeyedByItsEncodedNameAndReplacesTheOld) {
   auto again = NewEngine(app_);
   ASSERT_TRUE(again->LoadAll().ToBool());
   EXPECT_EQ(again->StatsTableName("my_table"), "My Table");
+  // A layout named with a letter of its own is a layout of its own; blanks around a name are
+  // no part of it.
+  again->SaveStats(" Gr\xC3\xB6\xC3\x9F" "e ", Layout(1), "teams", 0, false, 0, "asc");
+  again->SaveStats("Gr\xC3\xBC\xC3\x9F" "e", Layout(2), "teams", 0, false, 0, "asc");
+  EXPECT_EQ(again->StatsTableName("GR\xC3\x96SSE"), "Gr\xC3\xB6\xC3\x9F" "e");
+  EXPECT_EQ(again->StatsTables("Gr\xC3\xB6\xC3\x9F" "e").AsArray().UBound(2), 0);
+  EXPECT_EQ(again->StatsTables("Gr\xC3\xBC\xC3\x9F" "e").AsArray().UBound(2), 1);
   EXPECT_EQ(again->StatsTableStage("My Table"), 1);
   EXPECT_TRUE(again->StatsTableAverages("My Table"));
   EXPECT_EQ(again->StatsTableSort("My Table"), -2);
@@ -157,6 +164,7 @@ TEST_F(StatsTablesTest, LayoutThatCannotBeWrittenLeavesTheOldTable) {
       {"four rows", "Goals", four_rows, ErrorKind::SubscriptOutOfRange},
       {"a cell without text", "Goals", null_cell, ErrorKind::TypeMismatch},
       {"no name", "", Layout(1), ErrorKind::Other},
+      {"blanks alone", " \t ", Layout(1), ErrorKind::Other},
   };
   const std::string file = app_.Read("Data/statstables.xml");
   const Variant before = engine_->StatsTables("Goals");
