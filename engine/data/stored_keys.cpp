@@ -142,7 +142,8 @@ std::vector<std::string> Pitchlog::SweepsLosingTheirOption(const xml::Document& 
   std::vector<std::string> losing;
   if (!sweeps_ || !sweeps_->HasRoot()) return losing;
   xml::Document keyed = options.Copy();
-  RekeyRecords(keyed, "option", "optionid");
+  Rekeyed planned = PlanKeys(keyed, "option", "optionid");
+  ApplyKeys(keyed, planned, "optionid");
   for (xml::Node sweep : sweeps_->Root().Children("sweep")) {
     const xml::Node made_from = sweep.FirstChild("sweepoption");
     const std::string option = made_from ? made_from.Text() : "";
