@@ -1,9 +1,14 @@
 # Puts the program into the desktop's menu: a desktop entry that starts the program of
 # PROGRAM_FOLDER, and the program's icon, under the user's data folder ($XDG_DATA_HOME, else
 # ~/.local/share). The entry's file name comes from the program folder, so installing the same
-# folder again replaces its entry and every program folder has one of its own.
+# folder again replaces its entry and every program folder has one of its own, named after its
+# folder unless it is the default one. With STAGE (a packager's staging folder) the one entry and
+# the icon go into the stage's share folder below PROGRAM_FOLDER instead, still starting the
+# program where the package will put it.
 get_filename_component(folder "${PROGRAM_FOLDER}" ABSOLUTE)
-if(IS_ABSOLUTE "$ENV{XDG_DATA_HOME}")
+if(STAGE)
+  set(data_home "${STAGE}${folder}/share")
+elseif(IS_ABSOLUTE "$ENV{XDG_DATA_HOME}")
   set(data_home "$ENV{XDG_DATA_HOME}")
 else()
   set(data_home "$ENV{HOME}/.local/share")
@@ -14,7 +19,9 @@ string(SUBSTRING "${key}" 0 12 key)
 set(entry "${data_home}/applications/pitchlog-${key}.desktop")
 
 set(name "Pitchlog")
-if(NOT folder STREQUAL "$ENV{HOME}/.local/share/pitchlog")
+if(STAGE)
+  set(entry "${data_home}/applications/pitchlog.desktop")
+elseif(NOT folder STREQUAL "$ENV{HOME}/.local/share/pitchlog")
   set(name "Pitchlog (${folder})")
 endif()
 

@@ -229,6 +229,7 @@ class Pitchlog : public IPitchlog, public Dispatch {
   bool HasHomeSite() override;
   std::string LastDownloadError() override;
   bool LastDownloadRefused() override;
+  bool LastDownloadUnanswered() override;
 
   // Sweeps, members and choices (the sweep options, sweeps and members files).
   void LoadSweeps() override;
@@ -371,7 +372,8 @@ class Pitchlog : public IPitchlog, public Dispatch {
   // is not well-formed or it declares entities, or its server failed before in this command.
   // Each failure is noted; `kept` says what stays when the reply is refused.
   // `fault`, when given, is checked on it with the parse: its words refuse it.
-  using Check = std::function<std::string(const xml::Document&)>;
+  // May ready the document it checks (declare the ids a file written without them uses).
+  using Check = std::function<std::string(xml::Document&)>;
   std::optional<xml::Document> DownloadDocument(const std::string& segment, const std::string& file,
                                                 std::string_view kept, const Check& fault = nullptr);
   // While a watcher is set, runs `work` on a thread of its own and tells the watcher `what` it
@@ -382,8 +384,9 @@ class Pitchlog : public IPitchlog, public Dispatch {
   // Puts `fresh` in `slot`. Freeing a large document takes as long as reading it: while a watcher
   // is set, the old one goes on a thread of its own too.
   void Replace(DocumentPtr& slot, DocumentPtr fresh) const;
-  // Notes that `file` did not arrive, and why (the transfer's own words).
-  void NoteUnreached(const std::string& file, const std::string& why);
+  // Notes that `file` did not arrive, and why (the transfer's own words); `unanswered` when the
+  // server took the connection and stayed silent.
+  void NoteUnreached(const std::string& file, const std::string& why, bool unanswered = false);
   // Notes that `file` arrived with `fault` (a check's words) and was not taken; `kept` says what
   // stays. Always false, for returning.
   bool Refuse(const std::string& file, const std::string& fault, std::string_view kept);
@@ -477,12 +480,14 @@ class Pitchlog : public IPitchlog, public Dispatch {
 
   std::shared_ptr<net::TransferHook> download_hook_;
   net::Limits download_limits_;
-  // Servers that could not be reached or went silent in the current command.
-  std::set<std::string> failed_servers_;
+  // Servers that could not be reached or went silent in the current command, each with whether it
+  // went silent.
+  std::map<std::string, bool> failed_servers_;
   int download_depth_ = 0;
   // Why the current or last download command failed; cleared when the outermost member starts.
   std::string download_error_;
   bool download_refused_ = false;
+  bool download_unanswered_ = false;
 };
 
 }  // namespace kelvane

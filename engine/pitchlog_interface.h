@@ -248,6 +248,9 @@ class IPitchlog {
   // True when that failure was a file that arrived and was refused (the server answered, so
   // the connection is not at fault); False when the file did not arrive, or nothing failed.
   virtual bool LastDownloadRefused() = 0;
+  // True when that failure was a server that took the connection and sent no answer in the time
+  // allowed (so the connection is not at fault either); False otherwise.
+  virtual bool LastDownloadUnanswered() = 0;
 
   // Sweeps, members and choices (the sweep options, sweeps and members files).
   virtual void LoadSweeps() = 0;

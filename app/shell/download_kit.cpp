@@ -12,7 +12,11 @@ namespace pitchlog::download {
 
 QString Heading() { return QStringLiteral("You must be connected to the Internet before starting the download"); }
 
-QString Advice() { return QStringLiteral("Please make sure you are connected to the Internet, and try again"); }
+QString Advice() {
+  if (gobjKelvane->LastDownloadUnanswered())
+    return QStringLiteral("The server did not answer. Please try again later");
+  return QStringLiteral("Please make sure you are connected to the Internet, and try again");
+}
 
 QString Refusal() { return gobjKelvane->LastDownloadRefused() ? ToQ(gobjKelvane->LastDownloadError()) : QString(); }
 

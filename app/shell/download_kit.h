@@ -12,7 +12,8 @@ namespace pitchlog::download {
 
 // The heading both dialogs show.
 QString Heading();
-// The advice that follows every failed download.
+// The advice that follows a download that did not arrive: a server that took the connection
+// and stayed silent says so, as the connection was there; else the connection is checked.
 QString Advice();
 // Why the engine refused the file that the last download brought (it arrived, so the
 // connection is not at fault); "" when it refused none.

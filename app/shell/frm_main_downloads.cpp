@@ -40,10 +40,11 @@ void frmMain::GetMessage_Click() {
   frmMessage& window = frmMessage::Get();
   if (answer.toLower() == QLatin1String("[error]")) {
     const QString refusal = download::Refusal();
+    const QString advice = gobjKelvane->LastDownloadUnanswered()
+                               ? download::Advice()
+                               : QStringLiteral("Please check you are connected to the Internet, and try again");
     window.SetText(DownloadWatch::Cancelled() ? QStringLiteral("Download of the message cancelled")
-                       : !refusal.isEmpty()       ? QStringLiteral("Unable to download message\n") + refusal
-                                                  : QStringLiteral("Unable to download message\nPlease check you "
-                                                                   "are connected to the Internet, and try again"));
+                   : QStringLiteral("Unable to download message\n") + (!refusal.isEmpty() ? refusal : advice));
     return;
   }
   const QString shown = frmMessage::Shown(answer);

@@ -12,6 +12,7 @@
 #include "app/kit/program.h"
 #include "app/kit/screen_position.h"
 #include "app/kit/sharp_picture.h"
+#include "app/shell/frm_help.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/frm_properties.h"
 #include "app/shell/program_art.h"
@@ -71,6 +72,11 @@ void frmSplash::CloseSplash() {
   closing_ = true;
   Timer1->stop();
   frmMain::Get().show();
+  // The guide that F1 opened on the splash stays in front of the window that takes its place.
+  if (frmHelp::IsLoaded() && frmHelp::Get().isVisible()) {
+    frmHelp::Get().raise();
+    frmHelp::Get().activateWindow();
+  }
   objKelvane.reset();
   Unload();
 }

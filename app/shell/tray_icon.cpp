@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QStyle>
+#include <QTimer>
 
 #include "app/kit/handler_guard.h"
 #include "app/kit/whole_letters.h"
@@ -65,13 +66,17 @@ Tray::Tray(QMainWindow* window, TrayAvailable tray_available)
       window_(window),
       tray_available_(std::move(tray_available)),
       menu_(window->findChild<QMenu*>("TrayContextMenu")),
-      icon_(new QSystemTrayIcon(this)) {
+      icon_(new QSystemTrayIcon(this)),
+      menu_delay_(new QTimer(this)) {
   if (!menu_) {
     menu_ = new QMenu(window);
     menu_->setObjectName("TrayContextMenu");
   }
   BuildMenu();
   icon_->setContextMenu(menu_);
+  menu_delay_->setSingleShot(true);
+  // A left click's menu waits the desktop's double-click time (see TrayIcon_Activated).
+  connect(menu_delay_, &QTimer::timeout, this, [this] { menu_->popup(QCursor::pos()); });
   connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     RunHandler([&] { TrayIcon_Activated(reason); });
   });
@@ -144,11 +149,20 @@ void Tray::NoSysIcon(bool max_icon) {
 }
 
 void Tray::TrayIcon_Activated(QSystemTrayIcon::ActivationReason reason) {
+  // A menu that popped up at the first click would take the second, and the icon would never
+  // hear of a double click (trays that embed the icon's window send each click on its own). So
+  // the menu waits the double-click time; a second click within it restores the window instead.
   switch (DecodeTrayActivation(reason)) {
     case TrayGesture::PopUpMenu:
-      menu_->popup(QCursor::pos());
+      if (menu_delay_->isActive()) {
+        menu_delay_->stop();
+        NoSysIcon(true);
+      } else {
+        menu_delay_->start(QApplication::doubleClickInterval());
+      }
       break;
     case TrayGesture::Restore:
+      menu_delay_->stop();
       NoSysIcon(true);
       break;
     case TrayGesture::None:

@@ -10,6 +10,7 @@
 
 class QMainWindow;
 class QMenu;
+class QTimer;
 
 namespace pitchlog {
 
@@ -51,6 +52,7 @@ class Tray : public QObject {
   TrayAvailable tray_available_;
   QMenu* menu_;
   QSystemTrayIcon* icon_;
+  QTimer* menu_delay_;
 };
 
 }  // namespace pitchlog

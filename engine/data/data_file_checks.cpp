@@ -90,15 +90,17 @@ std::string PagesAndFilesFault(const xml::Document& doc, bool one_page) {
   return one_page && pages > 1 ? "holds more than one page" : "";
 }
 
+// A server's answer in quotes, cut short where it is long.
+std::string QuotedAnswer(const std::string& answer) {
+  constexpr size_t kShown = 80;
+  return "\"" + (answer.size() > kShown ? answer.substr(0, kShown) + "..." : answer) + "\"";
+}
+
 // A root that holds only text is a server's answer ("Not found"), which the user should read.
 std::string OtherKindFault(const xml::Document& doc, std::string_view kind) {
   const xml::Node root = doc.Root();
   const std::string answer = root.Text();
-  if (!root.FirstElementChild() && !answer.empty()) {
-    constexpr size_t kShown = 80;
-    return "holds only the server's answer \"" + (answer.size() > kShown ? answer.substr(0, kShown) + "..." : answer) +
-           "\"";
-  }
+  if (!root.FirstElementChild() && !answer.empty()) return "holds only the server's answer " + QuotedAnswer(answer);
   const std::string other = root.Name();
   const bool vowel = std::string_view("aeiou").find(text::Lower(other.substr(0, 1))) != std::string_view::npos;
   return (vowel ? "is an " : "is a ") + other + " file, not a " + std::string(kind) + " file";
@@ -205,6 +207,11 @@ std::string ResultsFault(const xml::Document& doc) {
                   FiguresFault(doc)});
 }
 
+std::string ReadiedResultsFault(xml::Document& doc) {
+  if (!DeclareResultKeys(doc)) return "declares the ids of its game or knock-out place records as something else";
+  return ResultsFault(doc);
+}
+
 std::string ForeignTeamFault(const xml::Document& doc, const std::set<std::string>& teams) {
   if (teams.empty()) return "";
   const xml::Node root = doc.Root();
@@ -223,7 +230,11 @@ std::string ForeignTeamFault(const xml::Document& doc, const std::set<std::strin
 
 std::string MessageFault(const xml::Document& doc) {
   if (!doc.HasRoot()) return "is empty";
-  return IsWebPage(doc) ? "is a web page, not a message" : "";
+  if (IsWebPage(doc)) return "is a web page, not a message";
+  // A server that can't give the message may answer with an error document in its place.
+  if (text::Lower(doc.Root().Name()) == "error")
+    return "is the server's error " + QuotedAnswer(doc.Root().Text()) + ", not a message";
+  return "";
 }
 
 std::string DataFileFault(std::string_view file_name, const xml::Document& doc) {

@@ -42,7 +42,12 @@ std::string KeysFault(std::string_view file_name, xml::Document& doc);
 // document passes.
 bool DeclareResultKeys(xml::Document& doc);
 
-// A server's message: any document but a web page (an error page sent as if it were the file).
+// Readies a results file as above and names its fault as ResultsFault does: one rule for a file
+// read from disk and one downloaded.
+std::string ReadiedResultsFault(xml::Document& doc);
+
+// A server's message: any document but a web page or an error document (a server's error sent
+// as if it were the file).
 std::string MessageFault(const xml::Document& doc);
 
 // At least one player, all in teams below the root, each with its id, and nothing nested.

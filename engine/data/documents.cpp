@@ -84,7 +84,7 @@ Variant Pitchlog::ReloadProperties() {
 Variant Pitchlog::LoadResultsSet(const std::string& results_name) {
   RequireResultSetName(results_name);
   auto doc = LoadDocument(ResultSetPath(app_path_, results_name).string(), "Results: ");
-  if (!checks::DeclareResultKeys(*doc) || !checks::IsResultsDocument(*doc)) return false;
+  if (!checks::ReadiedResultsFault(*doc).empty()) return false;
   groups_ = doc->Root().FirstChild("groups");
   Replace(results_, doc);
   results_set_ = results_name;

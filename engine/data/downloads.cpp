@@ -40,6 +40,7 @@ Pitchlog::DownloadCommand::DownloadCommand(Pitchlog& engine) : engine_(engine) {
   if (!engine_.download_hook_) engine_.failed_servers_.clear();
   engine_.download_error_.clear();
   engine_.download_refused_ = false;
+  engine_.download_unanswered_ = false;
 }
 
 Pitchlog::DownloadCommand::~DownloadCommand() { --engine_.download_depth_; }
@@ -60,20 +61,24 @@ std::string Pitchlog::SourceSegment() {
   return source.empty() ? std::string() : "/" + source;
 }
 
-void Pitchlog::NoteUnreached(const std::string& file, const std::string& why) {
+void Pitchlog::NoteUnreached(const std::string& file, const std::string& why, bool unanswered) {
   download_error_ = "Could not download " + file + ": " + why + ".";
   download_refused_ = false;
+  download_unanswered_ = unanswered;
 }
 
 bool Pitchlog::Refuse(const std::string& file, const std::string& fault, std::string_view kept) {
   download_error_ = "The downloaded file " + file + " " + fault + "; " + std::string(kept) + ".";
   download_refused_ = true;
+  download_unanswered_ = false;
   return false;
 }
 
 std::string Pitchlog::LastDownloadError() { return download_error_; }
 
 bool Pitchlog::LastDownloadRefused() { return download_refused_; }
+
+bool Pitchlog::LastDownloadUnanswered() { return download_unanswered_; }
 
 bool Pitchlog::Watched(const std::string& what, const std::function<void()>& work) const {
   if (!download_hook_) {
@@ -102,12 +107,14 @@ std::optional<xml::Document> Pitchlog::DownloadDocument(const std::string& segme
   }
   const std::string url = DownloadAddress(segment, file);
   const std::string server = net::ServerOf(url);
-  if (failed_servers_.count(server)) {
-    NoteUnreached(file, "the server " + server + " could not be reached a moment ago");
+  if (const auto failed = failed_servers_.find(server); failed != failed_servers_.end()) {
+    NoteUnreached(file,
+                  "the server " + server + (failed->second ? " did not answer" : " could not be reached") + " a moment ago",
+                  failed->second);
     return std::nullopt;
   }
   net::FetchResult reply = net::Fetch(url, download_limits_, download_hook_.get());
-  if (reply.server_failed) failed_servers_.insert(server);
+  if (reply.server_failed) failed_servers_[server] = reply.unanswered;
   // It arrived: the connection is not at fault.
   if (reply.too_large) {
     Refuse(file, "is larger than " + std::to_string(net::kMaxReplyBytes / (1024 * 1024)) + " MB, the most the program takes",
@@ -115,7 +122,7 @@ std::optional<xml::Document> Pitchlog::DownloadDocument(const std::string& segme
     return std::nullopt;
   }
   if (!reply.ok) {
-    NoteUnreached(file, reply.reason);
+    NoteUnreached(file, reply.unanswered ? "the server " + server + " did not answer" : reply.reason, reply.unanswered);
     return std::nullopt;
   }
   xml::Document doc;
@@ -151,8 +158,8 @@ bool Pitchlog::DownloadResults() {
   std::set<std::string> teams;
   if (teams_ && teams_->HasRoot())
     for (const xml::Node& team : teams_->Root().Children("team")) teams.insert(team.Attribute("teamid"));
-  auto doc = DownloadDocument("", "Results.xml", kKept, [&teams](const xml::Document& d) {
-    const std::string fault = checks::ResultsFault(d);
+  auto doc = DownloadDocument("", "Results.xml", kKept, [&teams](xml::Document& d) {
+    const std::string fault = checks::ReadiedResultsFault(d);
     return fault.empty() ? checks::ForeignTeamFault(d, teams) : fault;
   });
   if (!doc) return false;
@@ -179,7 +186,11 @@ bool Pitchlog::DownloadXML(const Variant& file_name, const std::string& source) 
     return false;
   }
   auto doc = DownloadDocument(source.empty() ? "" : "/" + source, file, kOwnFileKept,
-                              [&name](const xml::Document& d) { return checks::DataFileFault(name, d); });
+                              [&name](xml::Document& d) {
+                                // Written without its id declaration, it gets one, as when read from disk.
+                                static_cast<void>(checks::KeysFault(name + ".xml", d));
+                                return checks::DataFileFault(name, d);
+                              });
   if (!doc) return false;
   if (text::Lower(name) == "sweepoptions") {
     if (const auto losing = SweepsLosingTheirOption(*doc); !losing.empty()) {

@@ -23,6 +23,8 @@ Rows DownloadMembers() {
        [](IPitchlog& p, Args& a) { a.Need(0, 0); return Variant(p.LastDownloadError()); }, nullptr},
       {"LastDownloadRefused",
        [](IPitchlog& p, Args& a) { a.Need(0, 0); return Variant(p.LastDownloadRefused()); }, nullptr},
+      {"LastDownloadUnanswered",
+       [](IPitchlog& p, Args& a) { a.Need(0, 0); return Variant(p.LastDownloadUnanswered()); }, nullptr},
   };
   return rows;
 }

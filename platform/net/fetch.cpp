@@ -175,7 +175,13 @@ FetchResult Transfer(const std::string& url, const Limits& limits, TransferHook*
     return result;
   }
   if (code == CURLE_ABORTED_BY_CALLBACK) return Failure("the download was cancelled");
-  if (code != CURLE_OK) return Failure(error[0] ? error : curl_easy_strerror(code), IsServerFailure(code));
+  if (code != CURLE_OK) {
+    FetchResult result = Failure(error[0] ? error : curl_easy_strerror(code), IsServerFailure(code));
+    curl_off_t connected = 0;
+    curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &connected);
+    result.unanswered = (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_GOT_NOTHING) && connected > 0;
+    return result;
+  }
   long status = 0;
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
   if (status < 200 || status > 299) return Failure("the server answered with status " + std::to_string(status));

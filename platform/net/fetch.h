@@ -16,6 +16,9 @@ struct FetchResult {
   bool server_failed = false;
   // The reply was larger than the size cap: the server sent it, but it is not taken.
   bool too_large = false;
+  // The server took the connection but sent no answer before the time allowed ran out: the
+  // connection was there, the server did not answer.
+  bool unanswered = false;
 };
 
 // http and https only, following a few redirects; any final status outside 2xx, a time-out, a

@@ -655,7 +655,8 @@ class DownloadsWindowsTest : public QObject {
     QVERIFY(progress.Seen());
     QCOMPARE(shown, QStringLiteral("Downloading Results.xml"));
     QCOMPARE(boxes.Seen().size(), 2);
-    QCOMPARE(boxes.Text(1), QStringLiteral("Cannot download\n\n") + kAdvice);
+    // The connection was there: the server did not answer.
+    QCOMPARE(boxes.Text(1), QStringLiteral("Cannot download\n\nThe server did not answer. Please try again later"));
     QVERIFY2(took >= silence && took < 2 * silence, qPrintable(QString::number(took)));
     const qint64 stall = kSanitized ? 1000 : 500;
     QVERIFY2(paints.LongestTickGap() < stall, qPrintable(QString::number(paints.LongestTickGap())));
@@ -874,6 +875,18 @@ class DownloadsWindowsTest : public QObject {
     QCOMPARE(frmMessage::Get().txtMessage->toPlainText(), QStringLiteral("Download of the message cancelled"));
   }
 
+  // The connection was there: the message window says the server did not answer.
+  void silentServerMessageSaysSo() {
+    ProgramFolder folder;
+    testing_support::SilentServer server;
+    UseSilentServer(folder, server);
+    frmMain& window = app_testing::StartToMainWindow(folder);
+    gobjKelvane->SetDownloadLimits(kelvane::net::Limits{10, 60, 1});
+    window.findChild<QAction*>("GetMessage")->trigger();
+    QCOMPARE(frmMessage::Get().txtMessage->toPlainText(),
+             QStringLiteral("Unable to download message\nThe server did not answer. Please try again later"));
+  }
+
   void serverMessage() {
     ProgramFolder folder;
     Site site(folder);
@@ -911,6 +924,13 @@ class DownloadsWindowsTest : public QObject {
     window.findChild<QAction*>("GetMessage")->trigger();
     QCOMPARE(shown(), QStringLiteral("Unable to download message\nThe downloaded file message.xml is not a readable "
                                      "XML file; nothing was changed."));
+    QCOMPARE(ToQ(gobjKelvane->Properties("message").ToString()), QStringLiteral("One#EOL#Two#EOL#Three"));
+
+    // Nor is a server's error document.
+    site.Write("message.xml", "<error>Service unavailable</error>");
+    window.findChild<QAction*>("GetMessage")->trigger();
+    QCOMPARE(shown(), QStringLiteral("Unable to download message\nThe downloaded file message.xml is the server's "
+                                     "error \"Service unavailable\", not a message; nothing was changed."));
     QCOMPARE(ToQ(gobjKelvane->Properties("message").ToString()), QStringLiteral("One#EOL#Two#EOL#Three"));
 
     // A server's error page sent with a success status is no message either.

@@ -31,6 +31,8 @@
 #include "app/shell/frm_licence.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/frm_properties.h"
+#include "app/shell/frm_splash.h"
+#include "app/shell/start.h"
 #include "app/shell/groups_view.h"
 #include "app/shell/help_topics.h"
 #include "tests/app/support/controls.h"
@@ -165,6 +167,24 @@ class HelpMenuTest : public QObject {
     // The players editor's rename dialog has the squads page.
     QCOMPARE(HelpPageFor(&frmNewPlayer::Get()), QStringLiteral("players.html"));
     frmNewPlayer::Unload();
+  }
+
+  // F1 on the splash opens the start page, and the guide stays in front when the main window
+  // takes the splash's place.
+  void f1OnTheSplashKeepsTheGuideInFront() {
+    ProgramFolder folder;
+    QVERIFY(StartProgram(folder.Path()));
+    frmSplash& splash = frmSplash::Get();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QTest::keyClick(&splash, Qt::Key_F1);
+    QCOMPARE(PageShown(), QStringLiteral("starting.html"));
+    frmHelp& help = frmHelp::Get();
+    QTRY_COMPARE(QApplication::activeWindow(), &help);
+    splash.Timer1->setInterval(0);  // its five seconds are up
+    QTRY_VERIFY(frmMain::IsLoaded() && frmMain::Get().isVisible());
+    QVERIFY(help.isVisible());
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), &help);
   }
 
   // Every page a window names is shipped, and every link of every page opens a page that is

@@ -1,5 +1,6 @@
 // The tray icon with its menu and the toolbar: in a window that carries only the menu items they
 // repeat, and in the main window with its question about unsaved results.
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -174,11 +175,34 @@ class TrayToolbarTest : public QObject {
     QCOMPARE(int(pitchlog::DecodeTrayActivation(QSystemTrayIcon::ActivationReason(reason))), gesture);
   }
 
+  // The menu waits the double-click time, so that a second click can still make a double click.
   void leftClickPopsTheMenuUp() {
     Fixture f(WithTray);
     emit f.Icon()->activated(QSystemTrayIcon::Trigger);
+    QVERIFY(!f.tray.Menu()->isVisible());
     QTRY_VERIFY(f.tray.Menu()->isVisible());
     f.tray.Menu()->hide();
+  }
+
+  // However the tray reports a double click (two clicks, then perhaps the double click itself),
+  // it brings the window back and no menu pops up: a menu up after the first click would take
+  // the second.
+  void doubleClickRestoresWithoutTheMenu_data() {
+    QTest::addColumn<QList<int>>("reasons");
+    const int click = QSystemTrayIcon::Trigger, twice = QSystemTrayIcon::DoubleClick;
+    QTest::newRow("two clicks and the double click") << QList<int>{click, click, twice};
+    QTest::newRow("two clicks") << QList<int>{click, click};
+    QTest::newRow("a click and the double click") << QList<int>{click, twice};
+  }
+  void doubleClickRestoresWithoutTheMenu() {
+    QFETCH(QList<int>, reasons);
+    Fixture f(WithTray);
+    f.Action("TCM_Hide")->trigger();
+    QVERIFY(!f.frame.isVisible());
+    for (int reason : reasons) emit f.Icon()->activated(QSystemTrayIcon::ActivationReason(reason));
+    QVERIFY(f.frame.isVisible());
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QVERIFY(!f.tray.Menu()->isVisible());
   }
 
   void tipIsTheCaptionAtLoad() {

@@ -21,6 +21,8 @@
 #include "app/shell/frm_help.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/frm_players.h"
+#include "app/shell/frm_splash.h"
+#include "app/shell/start.h"
 #include "tests/app/support/message_boxes.h"
 #include "tests/app/support/program_fixture.h"
 #include "tests/app/support/text_fit.h"
@@ -185,6 +187,27 @@ class WindowManagerTest : public QObject {
     frmPlayers& players = frmPlayers::Get();
     players.show();
     CHECK_EMPTY(FramedInside(players));
+  }
+
+  // The guide that F1 opened on the splash stays inside the free area and in front when the main
+  // window takes the splash's place.
+  void helpFromTheSplashInsideAndInFront() {
+    ProgramFolder folder;
+    QVERIFY(StartProgram(folder.Path()));
+    frmSplash& splash = frmSplash::Get();
+    CHECK_EMPTY(FramedInside(splash));
+    splash.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&splash, kFrameWaitMs));
+    QTest::keyClick(&splash, Qt::Key_F1);
+    QVERIFY(frmHelp::IsLoaded());
+    frmHelp& help = frmHelp::Get();
+    CHECK_EMPTY(FramedInside(help));
+    splash.Timer1->setInterval(0);  // its five seconds are up
+    QTRY_VERIFY_WITH_TIMEOUT(!frmSplash::IsLoaded(), kFrameWaitMs);
+    CHECK_EMPTY(FramedInside(frmMain::Get()));
+    CHECK_EMPTY(FramedInside(help));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget*>(&help), kFrameWaitMs);
+    frmHelp::Unload();
   }
 
   // A short question's box is still wide enough for its title, which the title bar shows with its

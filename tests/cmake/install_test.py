@@ -83,4 +83,29 @@ def main():
         assert len({e["Name"] for e in entries.values()}) == 2, entries
 
 
+def staged():
+    """A packager's install into a stage: everything lands below it, with one menu entry there that
+    starts the program where the package puts it; nothing is registered and nothing of the user's
+    is touched."""
+    with tempfile.TemporaryDirectory() as tmp:
+        prefix = Path(tmp) / "usr"
+        stage = Path(tmp) / "stage"
+        registry = Path(tmp) / "registry"
+        data_home = Path(tmp) / "xdg data"
+        env = dict(os.environ, KELVANE_REGISTRY=str(registry), HOME=tmp, XDG_DATA_HOME=str(data_home),
+                   DESTDIR=str(stage))
+        install(prefix, env)
+        staged_folder = Path(str(stage) + str(prefix))
+        for name in ("pitchlog", "libkelvane.so", "kelvane-call", "Data/members.xml", "Results/Results.xml",
+                     "Help/index.html"):
+            assert (staged_folder / name).is_file(), name
+        assert not prefix.exists(), "the install wrote outside the stage"
+        assert not registry.exists(), registry.read_text()
+        assert not data_home.exists() and not (Path(tmp) / ".local").exists(), "the install wrote the user's menu"
+        (entry,) = desktop_entries(staged_folder / "share").values()
+        assert entry["Name"] == "Pitchlog", entry
+        assert_starts(entry, prefix, staged_folder / "share")
+
+
 main()
+staged()

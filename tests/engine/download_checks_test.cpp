@@ -183,7 +183,10 @@ TEST_F(DownloadChecks, EachFailureSaysWhy) {
        "The downloaded file stadia.xml holds no stadiums; your own file is kept."},
       {"sweepoptions", "<!DOCTYPE sweepoptions [<!ATTLIST option optionid ID #REQUIRED>]><sweepoptions/>", &data_file,
        "The downloaded file sweepoptions.xml holds no sweep options; your own file is kept."},
-      {"stadia", "<stadia><stadium stadiumid=\"a\"><name>A</name></stadium></stadia>", &data_file,
+      {"stadia",
+       "<!DOCTYPE stadia [<!ATTLIST stadium stadiumid CDATA #IMPLIED>]><stadia><stadium stadiumid=\"a\"><name>A"
+       "</name></stadium></stadia>",
+       &data_file,
        "The downloaded file stadia.xml does not declare the ids of its stadium records; your own file is kept."},
       {"links", "<error>Not found</error>", &data_file,
        "The downloaded file links.xml holds only the server's answer \"Not found\"; your own file is kept."},
@@ -204,6 +207,9 @@ TEST_F(DownloadChecks, EachFailureSaysWhy) {
        "squads are kept."},
       {"message", "Kick-off tonight", &message,
        "The downloaded file message.xml is not a readable XML file; nothing was changed."},
+      {"message", "<error>Service unavailable</error>", &message,
+       "The downloaded file message.xml is the server's error \"Service unavailable\", not a message; nothing was "
+       "changed."},
   };
   for (const Case& c : cases) {
     site_.Write(std::string(c.file) + ".xml", c.served);
@@ -228,6 +234,7 @@ TEST_F(DownloadChecks, EachFailureSaysWhy) {
     EXPECT_FALSE((*call)(*engine_));
     EXPECT_TRUE(engine_->LastDownloadError().starts_with("Could not download ")) << engine_->LastDownloadError();
     EXPECT_FALSE(engine_->LastDownloadRefused()) << engine_->LastDownloadError();
+    EXPECT_FALSE(engine_->LastDownloadUnanswered()) << engine_->LastDownloadError();
   }
 }
 

@@ -205,10 +205,12 @@ TEST_F(Downloads, UnreadableOrHostileFilesAreRefusedAsAWhole) {
     std::string content;
   };
   const Case cases[] = {
-      {"results without declarations", "Results.xml",
+      {"results of another tournament", "Results.xml",
        "<results><groups><group groupid=\"Z\"><groupteam teamid=\"XYZ\"/></group></groups><games/></results>"},
-      {"results without the slot declaration", "Results.xml",
-       "<!DOCTYPE results [<!ATTLIST game gameid ID #REQUIRED>]><results><groups/><games/></results>"},
+      {"results declaring the game ids as something else", "Results.xml",
+       "<!DOCTYPE results [<!ATTLIST game gameid CDATA #IMPLIED>]><results><groups/><games/></results>"},
+      {"results declaring the slot ids as something else", "Results.xml",
+       "<!DOCTYPE results [<!ATTLIST koteam koteamid CDATA #IMPLIED>]><results><groups/><games/></results>"},
       {"results declaring an entity", "Results.xml",
        "<!DOCTYPE results [<!ATTLIST game gameid ID #REQUIRED><!ATTLIST koteam koteamid ID #REQUIRED>"
        "<!ENTITY t \"XYZ\">]><results><groups><group groupid=\"Z\"><groupteam teamid=\"&t;\"/></group></groups>"
@@ -216,12 +218,14 @@ TEST_F(Downloads, UnreadableOrHostileFilesAreRefusedAsAWhole) {
       {"teams declaring an entity", "teams.xml", EntityFile("teams", "<!ATTLIST team teamid ID #REQUIRED>")},
       {"teams with a team without a name", "teams.xml",
        "<!DOCTYPE teams [<!ATTLIST team teamid ID #REQUIRED>]><teams><team teamid=\"QAT\"/></teams>"},
-      {"teams without declarations", "teams.xml", "<teams><team teamid=\"QAT\"><name>Q</name></team></teams>"},
+      {"teams declaring the ids as something else", "teams.xml",
+       "<!DOCTYPE teams [<!ATTLIST team teamid CDATA #IMPLIED>]><teams><team teamid=\"QAT\"><name>Q</name></team></teams>"},
       {"games with a long game time", "games.xml", long_time},
-      {"games without declarations", "games.xml",
-       "<games><game gameid=\"A1\"><gametime>20 November 2022 17:00</gametime></game></games>"},
+      {"games declaring the ids as something else", "games.xml",
+       "<!DOCTYPE games [<!ATTLIST game gameid CDATA #IMPLIED>]><games><game gameid=\"A1\"><gametime>20 November "
+       "2022 17:00</gametime></game></games>"},
       {"games without games", "games.xml", "<!DOCTYPE games [<!ATTLIST game gameid ID #REQUIRED>]><games/>"},
-      {"stadia without declarations", "stadia.xml", "<stadia/>"},
+      {"stadia without stadiums or declarations", "stadia.xml", "<stadia/>"},
       {"players with a player inside a player", "players.xml",
        std::string(kPlayersDtd) + "<players><team teamid=\"ARG\"><player playerid=\"ARG01\"><playername>A"
        "</playername><player playerid=\"ARG01\"><playername>B</playername></player></player></team></players>"},
@@ -248,6 +252,26 @@ TEST_F(Downloads, UnreadableOrHostileFilesAreRefusedAsAWhole) {
     EXPECT_EQ(engine_->GroupTeamID("A", 1), team) << c.what;
     EXPECT_EQ(engine_->PlayerName("ARG01"), player) << c.what;
   }
+}
+
+// A file written without its id declaration is taken as it is when read from disk: it gets the
+// declaration, and the saved file carries it.
+TEST_F(Downloads, AFileWithoutItsDeclarationIsTakenAsFromDisk) {
+  std::string results = ResultsWith("", "<f>2</f>");
+  results.erase(0, results.find("<results>"));
+  app_.Write("Results/Undeclared.xml", results);
+  ASSERT_TRUE(engine_->LoadResultsSet("Undeclared").ToBool());
+  EXPECT_EQ(engine_->Results("Z1", "f", "QAT").ToString(), "2");
+
+  site_.Write("Results.xml", results);
+  ASSERT_TRUE(engine_->DownloadResults()) << engine_->LastDownloadError();
+  EXPECT_EQ(engine_->ResultsSet(), "Results");
+  EXPECT_EQ(engine_->Results("Z1", "f", "QAT").ToString(), "2");
+  EXPECT_TRUE(app_.Read("Results/Results.xml").find("<!DOCTYPE") != std::string::npos);
+
+  site_.Write("stadia.xml", "<stadia><stadium stadiumid=\"S1\"><name>One</name></stadium></stadia>");
+  ASSERT_TRUE(engine_->DownloadXML(std::string("stadia"))) << engine_->LastDownloadError();
+  EXPECT_TRUE(app_.Read("Data/stadia.xml").find("<!ATTLIST stadium stadiumid ID") != std::string::npos);
 }
 
 TEST_F(Downloads, AMessageDeclaringEntitiesIsNotRead) {
@@ -422,6 +446,9 @@ TEST(SilentServer, EveryMemberGivesUpOnceAfterTheSilence) {
     });
   for (std::thread& t : threads) t.join();
   for (size_t i = 0; i < members.size(); ++i) {
+    // The connection was there: the server did not answer.
+    EXPECT_TRUE(engines[i]->LastDownloadUnanswered()) << members[i].first;
+    EXPECT_NE(engines[i]->LastDownloadError().find("did not answer"), std::string::npos) << members[i].first;
     EXPECT_GE(took[i], silence) << members[i].first;
     EXPECT_LT(took[i], 2 * silence) << members[i].first;
     EXPECT_EQ(Files(*apps[i]), before[i]) << members[i].first;

@@ -81,6 +81,7 @@ TEST(Fetch, AServerThatIsDownIsAFailure) {
   auto reply = Fetch("http://127.0.0.1:" + std::to_string(port) + "/Results.xml");
   EXPECT_FALSE(reply.ok);
   EXPECT_FALSE(reply.reason.empty());
+  EXPECT_FALSE(reply.unanswered);  // nobody took the connection
 }
 
 }  // namespace
@@ -97,6 +98,7 @@ TEST(Fetch, AServerThatHangsTimesOut) {
   EXPECT_FALSE(reply.ok);
   EXPECT_FALSE(reply.reason.empty());
   EXPECT_TRUE(reply.server_failed);
+  EXPECT_TRUE(reply.unanswered);
 }
 
 // Silence ends a transfer long before the total time-out.
@@ -107,6 +109,7 @@ TEST(Fetch, AServerThatStaysSilentHasFailed) {
   const auto took = Clock::now() - start;
   EXPECT_FALSE(reply.ok);
   EXPECT_TRUE(reply.server_failed);
+  EXPECT_TRUE(reply.unanswered);
   EXPECT_GE(took, std::chrono::milliseconds(1500));
   EXPECT_LT(took, std::chrono::seconds(4));
 }
