@@ -13,6 +13,7 @@
 #include "engine/data/loaded_files.h"
 #include "engine/data/stats_store.h"
 #include "engine/sweeps/member_costs.h"
+#include "engine/sweeps/pool_merge.h"
 #include "engine/pitchlog_interface.h"
 #include "platform/component/dispatch.h"
 #include "platform/component/error.h"
@@ -304,6 +305,7 @@ class Pitchlog : public IPitchlog, public Dispatch {
   // `why` says what made a file that exists unreadable.
   void NoteRead(const std::string& path, bool read, const std::array<std::string, 2>& names = {},
                 const std::string& why = {});
+  bool NotedUnreadable(const std::string& path) const;
   // Renames a file noted as unreadable out of the way, so that nothing is written over it;
   // the name it is kept under, "" when there was nothing to keep.
   std::string KeepUnreadable(const std::string& path);
@@ -315,6 +317,13 @@ class Pitchlog : public IPitchlog, public Dispatch {
   std::map<std::string, std::string> KeySweepOptions();
   // Every save of a data or results file: an unreadable file is kept first.
   void SaveDocument(const xml::Document& doc, const std::string& path);
+  // Notes that a pool file holds what `doc` holds, after `doc` was read from it or written to it.
+  void NotePoolFile(const std::string& path, const DocumentPtr& doc);
+  // Saves a pool file that other engines (the program, scripts) may have saved since this one
+  // read it: what they changed is taken into `doc` record by record first. Where one record was
+  // changed by both, nothing is saved, `doc` becomes what the file holds, and an error names the
+  // file and the record.
+  void SavePool(DocumentPtr& doc, const std::string& path, const pool_merge::Layout& layout);
   void LoadFixtureDocuments();
   void LoadColumnLists();
   Variant LoadStatsColumns(const std::string& source, const std::string& kind) const;
@@ -440,6 +449,15 @@ class Pitchlog : public IPitchlog, public Dispatch {
   member_costs::ChoicesByMember choices_by_member_;
   const std::vector<std::pair<xml::Node, xml::Node>>& ChoicesOf(const std::string& key);
   member_costs::KeptTotals kept_totals_;
+  // What each pool file held when this engine last read or wrote it, and the document read
+  // from it then; `same` while that document still holds just that.
+  struct PoolBase {
+    std::weak_ptr<xml::Document> doc;
+    uint64_t revision = 0;
+    bool same = false;
+    xml::Document held;
+  };
+  std::map<std::string, PoolBase> pool_bases_;
   // The members, sweeps and stats tables documents as the last key upgrade left them.
   std::array<uint64_t, 4> upgraded_revisions_{};
   xml::Node groups_;

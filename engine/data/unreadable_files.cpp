@@ -56,6 +56,10 @@ void Pitchlog::NoteRead(const std::string& path, bool read, const std::array<std
   if (!read && fs::is_regular_file(path, ec)) unreadable_.push_back({path, names, why});
 }
 
+bool Pitchlog::NotedUnreadable(const std::string& path) const {
+  return std::any_of(unreadable_.begin(), unreadable_.end(), [&](const UnreadableFile& f) { return SamePath(f.path, path); });
+}
+
 std::string Pitchlog::KeepUnreadable(const std::string& path) {
   auto it = std::find_if(unreadable_.begin(), unreadable_.end(),
                          [&](const UnreadableFile& f) { return SamePath(f.path, path); });
