@@ -449,13 +449,12 @@ class Pitchlog : public IPitchlog, public Dispatch {
   member_costs::ChoicesByMember choices_by_member_;
   const std::vector<std::pair<xml::Node, xml::Node>>& ChoicesOf(const std::string& key);
   member_costs::KeptTotals kept_totals_;
-  // What each pool file held when this engine last read or wrote it, and the document read
-  // from it then; `same` while that document still holds just that.
+  // What each pool file held when this engine last read or wrote it (its root as XML, lighter
+  // than a tree), with the document read from it or written to it then and that one's revision.
   struct PoolBase {
     std::weak_ptr<xml::Document> doc;
     uint64_t revision = 0;
-    bool same = false;
-    xml::Document held;
+    std::string held;
   };
   std::map<std::string, PoolBase> pool_bases_;
   // The members, sweeps and stats tables documents as the last key upgrade left them.

@@ -41,24 +41,28 @@ void Pitchlog::NotePoolFile(const std::string& path, const DocumentPtr& doc) {
   PoolBase& base = pool_bases_[path];
   // A document taken again unchanged from its unchanged file, or saved unchanged, holds what
   // was noted.
-  if (base.same && base.doc.lock() == doc && base.revision == doc->Revision()) return;
-  base.held = doc->Copy();
+  if (base.doc.lock() == doc && base.revision == doc->Revision()) return;
+  base.held = doc->HasRoot() ? doc->Root().Xml() : std::string();
   base.doc = doc;
   base.revision = doc->Revision();
-  base.same = true;
 }
 
 void Pitchlog::SavePool(DocumentPtr& doc, const std::string& path, const pool_merge::Layout& layout) {
   const FolderLock lock(std::filesystem::path(path).parent_path().string());
   const auto base = pool_bases_.find(path);
-  // A file noted unreadable is kept aside by the save, not taken in.
-  if (base != pool_bases_.end() && base->second.doc.lock() == doc && !NotedUnreadable(path)) {
+  // A file noted unreadable is kept aside by the save, not taken in; a file that still holds what
+  // it held when read or written here has nothing to take in.
+  if (base != pool_bases_.end() && base->second.doc.lock() == doc && !NotedUnreadable(path) &&
+      !loaded_files_.Unchanged(path, *doc)) {
+    xml::Document held;
+    if (!base->second.held.empty() && !held.LoadText(base->second.held))
+      throw kelvane::Error(ErrorKind::Other, "cannot read again what " + path + " held: " + held.ParseError());
     xml::Document theirs;
     std::error_code ec;
     if (std::filesystem::exists(path, ec) && !theirs.LoadFile(path))
       throw kelvane::Error(ErrorKind::File, path + " was changed by another program and can't be read now (" +
                                                 theirs.ParseError() + "); nothing was saved");
-    const std::string clash = pool_merge::Merge(*doc, base->second.held, theirs, layout);
+    const std::string clash = pool_merge::Merge(*doc, held, theirs, layout);
     if (!clash.empty()) {
       // This engine's unsaved changes to the file go: it now holds what the other program saved.
       *doc = std::move(theirs);
