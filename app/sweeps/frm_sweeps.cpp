@@ -237,8 +237,16 @@ void frmSweeps::RenameShownSweep(const QString& NewName) {
   cboSweepList->setCurrentIndex(sweeps::InsertSorted(cboSweepList, NewName));
 }
 
+// Another program may have saved the sweeps meanwhile: the list shows its choices taken in, or,
+// when the save was refused, the sweeps as it saved them.
 void frmSweeps::cmdApply_Click() {
-  gobjKelvane->SaveSweeps();
+  try {
+    gobjKelvane->SaveSweeps();
+  } catch (const kelvane::Error&) {
+    ReloadShownList();
+    throw;
+  }
+  ReloadShownList();
   cmdApply->setEnabled(false);
   cmdEdit->setEnabled(true);
 }
