@@ -317,8 +317,9 @@ class Pitchlog : public IPitchlog, public Dispatch {
   std::map<std::string, std::string> KeySweepOptions();
   // Every save of a data or results file: an unreadable file is kept first.
   void SaveDocument(const xml::Document& doc, const std::string& path);
-  // Notes that a pool file holds what `doc` holds, after `doc` was read from it or written to it.
-  void NotePoolFile(const std::string& path, const DocumentPtr& doc);
+  // Notes that a pool file holds what `doc` holds, after `doc` was read from it or written to it;
+  // `held` is the file's text when it is at hand.
+  void NotePoolFile(const std::string& path, const DocumentPtr& doc, std::optional<std::string> held = {});
   // Saves a pool file that other engines (the program, scripts) may have saved since this one
   // read it: what they changed is taken into `doc` record by record first. Where one record was
   // changed by both, nothing is saved, `doc` becomes what the file holds, and an error names the

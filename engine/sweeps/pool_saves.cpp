@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/pitchlog.h"
+#include "platform/xml/whole_files.h"
 
 namespace kelvane {
 namespace {
@@ -37,12 +38,12 @@ class FolderLock {
 
 }  // namespace
 
-void Pitchlog::NotePoolFile(const std::string& path, const DocumentPtr& doc) {
+void Pitchlog::NotePoolFile(const std::string& path, const DocumentPtr& doc, std::optional<std::string> held) {
   PoolBase& base = pool_bases_[path];
   // A document taken again unchanged from its unchanged file, or saved unchanged, holds what
   // was noted.
   if (base.doc.lock() == doc && base.revision == doc->Revision()) return;
-  base.held = doc->HasRoot() ? doc->Root().Xml() : std::string();
+  base.held = held ? std::move(*held) : doc->HasRoot() ? doc->Root().Xml() : std::string();
   base.doc = doc;
   base.revision = doc->Revision();
 }
@@ -72,7 +73,10 @@ void Pitchlog::SavePool(DocumentPtr& doc, const std::string& path, const pool_me
     }
   }
   SaveDocument(*doc, path);
-  NotePoolFile(path, doc);
+  // The file as written, read back while no other save can come: cheaper than writing the tree
+  // out again.
+  std::string written;
+  NotePoolFile(path, doc, xml::ReadWholeFile(path, written).empty() ? std::optional(std::move(written)) : std::nullopt);
 }
 
 }  // namespace kelvane
