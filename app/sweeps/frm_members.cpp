@@ -215,7 +215,7 @@ void frmMembers::MemberList_AfterLabelEdit(int Cancel, QString& NewString) {
     // it): the row keeps its name, and once the edit has ended the list shows the members as
     // the engine now holds them.
     NewString = old_text;
-    MsgBox(QString::fromStdString(ErrorText(e)), msgbox::Critical);
+    ReportHandlerError(ErrorText(e));
     QTimer::singleShot(0, this, [this] { LoadMembers(); });
     return;
   }
