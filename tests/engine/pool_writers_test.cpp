@@ -80,6 +80,14 @@ const Case kCases[] = {
        EXPECT_EQ(ChoiceOf(e, "Office Pool", "FRA"), "ann|FRA");
        EXPECT_EQ(ChoiceOf(e, "Office Pool", "ENG"), "ann|ENG");
      }},
+    {"a sweep's name in other letters, and a choice in it",
+     [](Pitchlog& e) { e.SweepRename("Office Pool", "OFFICE POOL"); e.SaveSweeps(); },
+     [](Pitchlog& e) { e.SetSweepMember("Office Pool", Variant("ARG"), "Ann"); e.SaveSweeps(); },
+     [](Pitchlog& e) {
+       EXPECT_EQ(e.Sweeps("Office Pool", "name"), Variant("OFFICE POOL"));
+       EXPECT_EQ(ChoiceOf(e, "Office Pool", "ARG"), "ann|ARG");
+       EXPECT_EQ(ChoiceOf(e, "Office Pool", "ENG"), "ann|ENG");
+     }},
     {"a new sweep, and a choice taken away",
      [](Pitchlog& e) { e.AddSweep("Scorers", "Top Scorer", "bid"); },
      [](Pitchlog& e) { e.SweepChoiceClear("Office Pool", Variant("ENG")); e.SaveSweeps(); },
