@@ -440,6 +440,15 @@ class SweepsWindowTest : public QObject {
     QVERIFY(boxes.Text().contains("sweeps.xml was changed by another program"));
     QVERIFY(SavedChoice(folder, "ARG", "cat"));
     QCOMPARE(app_testing::Row(w.TeamList, "ARG")->text(team_column::Member), QStringLiteral("Cat"));
+
+    // OK refused the same way keeps the window open on the script's choice.
+    app_testing::WriteSweeps(folder, {{"A", "a", "tournament_winner", "fun", nullptr, {{"ARG", "ann"}, {"BRA", "bob"}}}});
+    gobjKelvane->SetSweepMember("A", kelvane::Variant("ARG"), "Bob");
+    boxes.Then(QMessageBox::Ok);
+    QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    QVERIFY(boxes.Text(1).contains("sweeps.xml was changed by another program"));
+    QVERIFY(frmSweeps::IsLoaded());
+    QCOMPARE(app_testing::Row(w.TeamList, "ARG")->text(team_column::Member), QStringLiteral("Ann"));
   }
 
   // Without a sweeps file, or with an empty one, OK with nothing changed closes quietly and
