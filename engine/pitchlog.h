@@ -13,6 +13,7 @@
 #include "engine/data/loaded_files.h"
 #include "engine/data/stats_store.h"
 #include "engine/sweeps/member_costs.h"
+#include "engine/sweeps/pool_merge.h"
 #include "engine/pitchlog_interface.h"
 #include "platform/component/dispatch.h"
 #include "platform/component/error.h"
@@ -320,6 +321,14 @@ class Pitchlog : public IPitchlog, public Dispatch {
   std::vector<std::string> SweepsLosingTheirOption(const xml::Document& options) const;
   // Every save of a data or results file: an unreadable file is kept first.
   void SaveDocument(const xml::Document& doc, const std::string& path);
+  // Notes that a pool file holds what `doc` holds, after `doc` was read from it or written to it;
+  // `held` is the file's text when it is at hand.
+  void NotePoolFile(const std::string& path, const DocumentPtr& doc, std::optional<std::string> held = {});
+  // Saves a pool file that other engines (the program, scripts) may have saved since this one
+  // read it: what they changed is taken into `doc` record by record first. Where one record was
+  // changed by both, nothing is saved, `doc` becomes what the file holds, and an error names the
+  // file and the record.
+  void SavePool(DocumentPtr& doc, const std::string& path, const pool_merge::Layout& layout);
   void LoadFixtureDocuments();
   void LoadColumnLists();
   Variant LoadStatsColumns(const std::string& source, const std::string& kind) const;
@@ -447,6 +456,14 @@ class Pitchlog : public IPitchlog, public Dispatch {
   member_costs::ChoicesByMember choices_by_member_;
   const std::vector<std::pair<xml::Node, xml::Node>>& ChoicesOf(const std::string& key);
   member_costs::KeptTotals kept_totals_;
+  // What each pool file held when this engine last read or wrote it (its root as XML, lighter
+  // than a tree), with the document read from it or written to it then and that one's revision.
+  struct PoolBase {
+    std::weak_ptr<xml::Document> doc;
+    uint64_t revision = 0;
+    std::string held;
+  };
+  std::map<std::string, PoolBase> pool_bases_;
   // The members, sweeps and stats tables documents as the last key upgrade left them.
   std::array<uint64_t, 4> upgraded_revisions_{};
   xml::Node groups_;

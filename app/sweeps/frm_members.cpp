@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/kit/handler_guard.h"
 #include "app/kit/msg_box.h"
 #include "app/kit/named_widget.h"
 #include "app/kit/program.h"
@@ -208,16 +209,29 @@ void frmMembers::MemberList_AfterLabelEdit(int Cancel, QString& NewString) {
     return;
   }
   QTreeWidgetItem* row = MemberList->currentItem();
+  try {
+    if (!adding) {
+      // The member's choices in every sweep move with the name, so both files are saved.
+      engine.MemberRename(ToStd(old_text), ToStd(NewString));
+      engine.SaveMembers();
+      engine.SaveSweeps();
+    } else {
+      engine.AddMember(ToStd(NewString));
+      engine.SaveMembers();
+    }
+  } catch (const kelvane::Error& e) {
+    // A save refused (another program saved the members meanwhile, or the disk would not take
+    // it): the row keeps its name, and once the edit has ended the list shows the members as
+    // the engine now holds them.
+    NewString = old_text;
+    ReportHandlerError(ErrorText(e));
+    QTimer::singleShot(0, this, [this] { LoadMembers(); });
+    return;
+  }
   if (!adding) {
-    // The member's choices in every sweep move with the name, so both files are saved.
-    engine.MemberRename(ToStd(old_text), ToStd(NewString));
-    engine.SaveMembers();
-    engine.SaveSweeps();
     if (row) row->setText(1, NewString);
     return;
   }
-  engine.AddMember(ToStd(NewString));
-  engine.SaveMembers();
   if (row) {
     row->setText(0, NewString);
     row->setText(1, NewString);

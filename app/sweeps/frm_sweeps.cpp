@@ -145,7 +145,7 @@ bool frmSweeps::SettlePendingChanges(const QString& question) {
   if (!cmdApply->isEnabled()) return true;
   switch (MsgBox(question, msgbox::YesNoCancel)) {
     case msgbox::Yes:
-      gobjKelvane->SaveSweeps();
+      SaveSweeps();
       break;
     case msgbox::No:
       gobjKelvane->LoadSweeps();
@@ -237,8 +237,21 @@ void frmSweeps::RenameShownSweep(const QString& NewName) {
   cboSweepList->setCurrentIndex(sweeps::InsertSorted(cboSweepList, NewName));
 }
 
+// Another program may have saved the sweeps meanwhile: a refused save leaves the list showing
+// the sweeps as that program saved them.
+void frmSweeps::SaveSweeps() {
+  try {
+    gobjKelvane->SaveSweeps();
+  } catch (const kelvane::Error&) {
+    ReloadShownList();
+    throw;
+  }
+}
+
+// The list shows the choices that another program saved, once taken in.
 void frmSweeps::cmdApply_Click() {
-  gobjKelvane->SaveSweeps();
+  SaveSweeps();
+  ReloadShownList();
   cmdApply->setEnabled(false);
   cmdEdit->setEnabled(true);
 }
@@ -246,7 +259,7 @@ void frmSweeps::cmdApply_Click() {
 // With no sweep listed and nothing pending there is nothing to write: a sweeps file that is
 // missing or empty stays as it is.
 void frmSweeps::cmdOK_Click() {
-  if (cmdApply->isEnabled() || cboSweepList->count() > 0) gobjKelvane->SaveSweeps();
+  if (cmdApply->isEnabled() || cboSweepList->count() > 0) SaveSweeps();
   Unload();
 }
 

@@ -101,6 +101,8 @@ class frmSweeps : public QDialog, public DefaultInstance<frmSweeps> {
   void WireEvents();
   // Saves or drops pending changes after the question; false when the user cancelled.
   bool SettlePendingChanges(const QString& question);
+  // The engine's SaveSweeps; when it is refused, the shown list is read again first.
+  void SaveSweeps();
   // The stake or the bids' total in its frame.
   void ShowFigure(QLabel* label, double amount);
 

@@ -45,6 +45,8 @@ Variant Pitchlog::LoadAll() {
     sweep_options_ = LoadDataDocument(DataFile("sweepoptions.xml"), "Sweep Options: ");
     sweeps_ = LoadDataDocument(DataFile("sweeps.xml"), "Sweeps: ");
     members_ = LoadDataDocument(DataFile("members.xml"), "Members: ");
+    NotePoolFile(DataFile("sweeps.xml"), sweeps_);
+    NotePoolFile(DataFile("members.xml"), members_);
     stats_tables_ = LoadDataDocument(DataFile("statstables.xml"), "Stats Tables: ");
     links_ = LoadDataDocument(DataFile("links.xml"), "Links: ");
     UpgradeStoredKeys();

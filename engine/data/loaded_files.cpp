@@ -39,10 +39,13 @@ bool LoadedFiles::Read(const std::string& path, std::string& bytes, Kept& into) 
   return true;
 }
 
+bool LoadedFiles::StillHolds(Kept& kept, const std::string& path) const {
+  return kept.doc && kept.doc->Revision() == kept.revision && FileStillHolds(kept, path);
+}
+
 // The times and size say the file is untouched; only a change close to the last check needs
 // the bytes compared.
-bool LoadedFiles::StillHolds(Kept& kept, const std::string& path) const {
-  if (!kept.doc || kept.doc->Revision() != kept.revision) return false;
+bool LoadedFiles::FileStillHolds(Kept& kept, const std::string& path) const {
   struct stat now {};
   if (::stat(path.c_str(), &now) != 0 || !SameState(now, kept.file)) return false;
   if (Ns(now.st_ctim) < kept.checked_at_ns - kStampSlackNs && Ns(now.st_mtim) < kept.checked_at_ns - kStampSlackNs)
@@ -73,6 +76,11 @@ LoadedFiles::DocumentPtr LoadedFiles::Load(const std::string& path, const Ready&
   kept.revision = doc->Revision();
   kept_[path] = std::move(kept);
   return doc;
+}
+
+bool LoadedFiles::Unchanged(const std::string& path, const xml::Document& doc) {
+  const auto found = kept_.find(path);
+  return found != kept_.end() && found->second.doc.get() == &doc && FileStillHolds(found->second, path);
 }
 
 void LoadedFiles::Saved(const std::string& path, const xml::Document& doc) {

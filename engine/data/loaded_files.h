@@ -26,6 +26,10 @@ class LoadedFiles {
   // again. A document that failed to parse, or that `ready` refused, is never kept.
   DocumentPtr Load(const std::string& path, const Ready& ready = {});
 
+  // Whether the file still holds what it held when `doc` was last read from it or written to
+  // it, whatever `doc` holds now; false when that is not known.
+  bool Unchanged(const std::string& path, const xml::Document& doc);
+
   // After `doc` was written to `path`: when it is the document kept for that file, it is what
   // the file holds now; any other document kept for it is dropped.
   void Saved(const std::string& path, const xml::Document& doc);
@@ -44,6 +48,7 @@ class LoadedFiles {
   // The file's bytes and state now; false when it can't be read.
   static bool Read(const std::string& path, std::string& bytes, Kept& into);
   bool StillHolds(Kept& kept, const std::string& path) const;
+  bool FileStillHolds(Kept& kept, const std::string& path) const;
 
   std::map<std::string, Kept> kept_;
 };

@@ -73,10 +73,11 @@ xml::Node FindChoice(xml::Node sweep, const std::string& value) {
 
 void Pitchlog::LoadSweeps() {
   sweeps_ = LoadDataDocument(DataFile("sweeps.xml"), "Sweeps: ");
+  NotePoolFile(DataFile("sweeps.xml"), sweeps_);
   UpgradeStoredKeys();
 }
-void Pitchlog::SaveSweeps() { SaveDocument(*sweeps_, DataFile("sweeps.xml")); }
-void Pitchlog::SaveMembers() { SaveDocument(*members_, DataFile("members.xml")); }
+void Pitchlog::SaveSweeps() { SavePool(sweeps_, DataFile("sweeps.xml"), pool_merge::kSweeps); }
+void Pitchlog::SaveMembers() { SavePool(members_, DataFile("members.xml"), pool_merge::kMembers); }
 
 Variant Pitchlog::SweepOptionsList() { return NameList(*sweep_options_); }
 Variant Pitchlog::SweepsList() { return NameList(*sweeps_); }

@@ -131,6 +131,30 @@ class MembersTest : public QObject {
     QCOMPARE(Column(w.MemberList, 0), (QStringList{"Ann", "[New]"}));
   }
 
+  // A script saves the members while the window is open: a member added here keeps the script's;
+  // a rename of the member the script changed too is refused, naming the file, and the list
+  // shows the members as the script saved them.
+  void anotherProgramsSaveIsKept() {
+    ProgramFolder folder;
+    WriteCircle(folder);
+    StartToMainWindow(folder);
+    frmMembers& w = ShowMembers();
+    app_testing::WriteMembers(folder, {{"Ann", "ann"}, {"Bob", "bob"}, {"Cleo", "cleo"}});
+    QVERIFY(TypeOver(w, "[New]", "Dan"));
+    QVERIFY(folder.Read("Data/members.xml").contains("<name>Cleo</name>"));
+    QVERIFY(folder.Read("Data/members.xml").contains("<name>Dan</name>"));
+
+    app_testing::WriteMembers(folder, {{"Ann", "ann", "5"}, {"Bob", "bob"}, {"Cleo", "cleo"}, {"Dan", "dan"}});
+    const QByteArray saved = folder.Read("Data/members.xml");
+    MessageBoxes boxes({QMessageBox::Ok});
+    QVERIFY(TypeOver(w, "Ann", "Annie"));
+    QTRY_COMPARE(Column(w.MemberList, 0), (QStringList{"Ann", "Bob", "Cleo", "Dan", "[New]"}));
+    QVERIFY(boxes.Text().contains("members.xml was changed by another program"));
+    QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Critical);
+    QCOMPARE(folder.Read("Data/members.xml"), saved);
+    QCOMPARE(gobjKelvane->Members("Ann", "paid"), kelvane::Variant("5"));
+  }
+
   // A rename in other letter case is the same member; another member's name is refused; a rename
   // moves the member's choices in every sweep and saves both files.
   void renaming() {

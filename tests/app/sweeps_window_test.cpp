@@ -414,6 +414,43 @@ class SweepsWindowTest : public QObject {
     QVERIFY(!frmSweeps::IsLoaded());
   }
 
+  // A script saves the sweeps while choices wait here: Apply keeps its choice and shows it; where
+  // it chose the team chosen here too, Apply is refused, naming the file, and the list shows the
+  // script's choice.
+  void applyKeepsAnotherProgramsChoices() {
+    ProgramFolder folder;
+    WriteMembersAnnBobCat(folder);
+    app_testing::WriteSweeps(folder, {{"A", "a", "tournament_winner", "fun"}});
+    frmMain& main = StartToMainWindow(folder);
+    frmSweeps& w = OpenSweeps(main);
+    Choose(w, "A");
+    gobjKelvane->SetSweepMember("A", kelvane::Variant("ARG"), "Ann");
+    w.cmdApply->setEnabled(true);
+    app_testing::WriteSweeps(folder, {{"A", "a", "tournament_winner", "fun", nullptr, {{"BRA", "bob"}}}});
+    QTest::mouseClick(w.cmdApply, Qt::LeftButton);
+    QVERIFY(SavedChoice(folder, "ARG", "ann"));
+    QVERIFY(SavedChoice(folder, "BRA", "bob"));
+    QCOMPARE(app_testing::Row(w.TeamList, "BRA")->text(team_column::Member), QStringLiteral("Bob"));
+
+    app_testing::WriteSweeps(folder, {{"A", "a", "tournament_winner", "fun", nullptr, {{"ARG", "cat"}, {"BRA", "bob"}}}});
+    gobjKelvane->SetSweepMember("A", kelvane::Variant("ARG"), "Bob");
+    w.cmdApply->setEnabled(true);
+    MessageBoxes boxes({QMessageBox::Ok});
+    QTest::mouseClick(w.cmdApply, Qt::LeftButton);
+    QVERIFY(boxes.Text().contains("sweeps.xml was changed by another program"));
+    QVERIFY(SavedChoice(folder, "ARG", "cat"));
+    QCOMPARE(app_testing::Row(w.TeamList, "ARG")->text(team_column::Member), QStringLiteral("Cat"));
+
+    // OK refused the same way keeps the window open on the script's choice.
+    app_testing::WriteSweeps(folder, {{"A", "a", "tournament_winner", "fun", nullptr, {{"ARG", "ann"}, {"BRA", "bob"}}}});
+    gobjKelvane->SetSweepMember("A", kelvane::Variant("ARG"), "Bob");
+    boxes.Then(QMessageBox::Ok);
+    QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    QVERIFY(boxes.Text(1).contains("sweeps.xml was changed by another program"));
+    QVERIFY(frmSweeps::IsLoaded());
+    QCOMPARE(app_testing::Row(w.TeamList, "ARG")->text(team_column::Member), QStringLiteral("Ann"));
+  }
+
   // Without a sweeps file, or with an empty one, OK with nothing changed closes quietly and
   // writes nothing.
   void okWithoutSweepsWritesNothing_data() {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -131,6 +132,34 @@ TEST_F(KelvaneCall, LoadsTheEngineBesideIt) {
   EXPECT_NE(beside.find("file=" + (program / "libkelvane.so").string()), std::string::npos) << beside;
   EXPECT_EQ(beside.find("file=" KELVANE_LIBRARY), std::string::npos) << beside;
   EXPECT_NE(Run("[\"LoadAll\"]\n").find("file=" KELVANE_LIBRARY), std::string::npos);
+}
+
+// Scripts run side by side on one folder, each adding members and saving after each: every
+// member that any of them saved is kept.
+TEST_F(KelvaneCall, ScriptsSavingSideBySideLoseNoMember) {
+  constexpr int kScripts = 4, kMembers = 10;
+  std::string all, check;
+  for (int s = 0; s < kScripts; ++s) {
+    std::string lines = "[\"LoadAll\"]\n";
+    for (int m = 0; m < kMembers; ++m) {
+      const std::string name = "Script " + std::to_string(s) + " member " + std::to_string(m);
+      lines += "[\"AddMember\", \"" + name + "\"]\n[\"SaveMembers\"]\n";
+      check += "[\"MemberExists\", \"" + name + "\"]\n";
+    }
+    const fs::path in = dir_ / ("script" + std::to_string(s));
+    std::ofstream(in) << lines;
+    all += registry_ + KELVANE_CALL " --app-path '" + (dir_ / "app").string() + "' < '" + in.string() + "' > '" +
+           in.string() + ".out' 2>&1 & ";
+  }
+  ASSERT_EQ(std::system((all + "wait").c_str()), 0);
+  for (int s = 0; s < kScripts; ++s) {
+    std::ifstream out(dir_ / ("script" + std::to_string(s) + ".out"));
+    const std::string printed((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(printed.find("error"), std::string::npos) << printed;
+  }
+  std::string want;
+  for (int i = 0; i < kScripts * kMembers; ++i) want += "true\n";
+  EXPECT_EQ(Run("[\"LoadAll\"]\n" + check), "true\n" + want);
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+// Two engines on one program folder, as the program and a script (or two scripts) are: what
+// each saves stays in the pool's files, whatever the order of their loads and saves.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/engine/fixture.h"
+
+using kelvane::Pitchlog;
+using kelvane::Variant;
+using testing_support::AppFolder;
+using testing_support::NewEngine;
+
+namespace {
+
+using Change = std::function<void(Pitchlog&)>;
+
+// The choice of that value in the sweep, as "member key|value".
+std::string ChoiceOf(Pitchlog& engine, const std::string& sweep, const std::string& value) {
+  const Variant list = engine.SweepMembers(sweep);
+  if (!list.IsArray()) return "";
+  const kelvane::Array& a = list.AsArray();
+  for (int32_t j = 0; j <= a.UBound(2); ++j)
+    if (a.at(1, j).ToString() == value) return a.at(0, j).ToString() + "|" + value;
+  return "";
+}
+
+class PoolWritersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto engine = Loaded();
+    engine->AddSweep("Office Pool", "Tournament Winner", "stake", 2);
+    engine->AddMember("Ann");
+    engine->SetSweepMember("Office Pool", Variant("ENG"), "Ann");
+    engine->SaveMembers();
+    engine->SaveSweeps();
+  }
+
+  std::unique_ptr<Pitchlog> Loaded() {
+    auto engine = NewEngine(app_);
+    EXPECT_TRUE(engine->LoadAll().ToBool());
+    return engine;
+  }
+
+  AppFolder app_;
+};
+
+struct Case {
+  const char* name;
+  Change first, second;
+  std::function<void(Pitchlog&)> check;
+};
+
+const Case kCases[] = {
+    {"two new members", [](Pitchlog& e) { e.AddMember("Bob"); e.SaveMembers(); },
+     [](Pitchlog& e) { e.AddMember("Cleo"); e.SaveMembers(); },
+     [](Pitchlog& e) {
+       EXPECT_TRUE(e.MemberExists("Bob"));
+       EXPECT_TRUE(e.MemberExists("Cleo"));
+     }},
+    {"a payment, then a new member", [](Pitchlog& e) { e.SetMemberPaid("Ann", Variant("7.5")); e.SaveMembers(); },
+     [](Pitchlog& e) { e.AddMember("Bob"); e.SaveMembers(); },
+     [](Pitchlog& e) {
+       EXPECT_EQ(e.Members("Ann", "paid"), Variant("7.5"));
+       EXPECT_TRUE(e.MemberExists("Bob"));
+     }},
+    {"a member renamed, and a new member", [](Pitchlog& e) { e.MemberRename("Ann", "Anna"); e.SaveMembers(); e.SaveSweeps(); },
+     [](Pitchlog& e) { e.AddMember("Bob"); e.SaveMembers(); },
+     [](Pitchlog& e) {
+       EXPECT_FALSE(e.MemberExists("Ann"));
+       EXPECT_EQ(e.Members("Anna", "name"), Variant("Anna"));
+       EXPECT_EQ(ChoiceOf(e, "Office Pool", "ENG"), "anna|ENG");
+       EXPECT_TRUE(e.MemberExists("Bob"));
+     }},
+    {"two choices in one sweep",
+     [](Pitchlog& e) { e.SetSweepMember("Office Pool", Variant("ARG"), "Ann"); e.SaveSweeps(); },
+     [](Pitchlog& e) { e.SetSweepMember("Office Pool", Variant("FRA"), "Ann"); e.SaveSweeps(); },
+     [](Pitchlog& e) {
+       EXPECT_EQ(ChoiceOf(e, "Office Pool", "ARG"), "ann|ARG");
+       EXPECT_EQ(ChoiceOf(e, "Office Pool", "FRA"), "ann|FRA");
+       EXPECT_EQ(ChoiceOf(e, "Office Pool", "ENG"), "ann|ENG");
+     }},
+    {"a sweep's name in other letters, and a choice in it",
+     [](Pitchlog& e) { e.SweepRename("Office Pool", "OFFICE POOL"); e.SaveSweeps(); },
+     [](Pitchlog& e) { e.SetSweepMember("Office Pool", Variant("ARG"), "Ann"); e.SaveSweeps(); },
+     [](Pitchlog& e) {
+       EXPECT_EQ(e.Sweeps("Office Pool", "name"), Variant("OFFICE POOL"));
+       EXPECT_EQ(ChoiceOf(e, "Office Pool", "ARG"), "ann|ARG");
+       EXPECT_EQ(ChoiceOf(e, "Office Pool", "ENG"), "ann|ENG");
+     }},
+    {"a new sweep, and a choice taken away",
+     [](Pitchlog& e) { e.AddSweep("Scorers", "Top Scorer", "bid"); },
+     [](Pitchlog& e) { e.SweepChoiceClear("Office Pool", Variant("ENG")); e.SaveSweeps(); },
+     [](Pitchlog& e) {
+       EXPECT_TRUE(e.SweepExists("Scorers"));
+       EXPECT_EQ(ChoiceOf(e, "Office Pool", "ENG"), "");
+     }},
+};
+
+// Both load before either saves, in both orders; then the first saves both files once more, over
+// what the second saved since, and its memory takes in the second's records too.
+TEST_F(PoolWritersTest, EveryWritersSaveStandsInTheFile) {
+  for (const Case& c : kCases) {
+    for (const bool swapped : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (swapped ? ", second first" : ""));
+      const std::string members = app_.Read("Data/members.xml"), sweeps = app_.Read("Data/sweeps.xml");
+      auto program = Loaded();
+      auto script = Loaded();
+      (swapped ? c.second : c.first)(*program);
+      (swapped ? c.first : c.second)(*script);
+      program->AddMember("Dora");
+      program->SaveMembers();
+      program->SaveSweeps();
+      c.check(*program);
+      auto fresh = Loaded();
+      c.check(*fresh);
+      EXPECT_TRUE(fresh->MemberExists("Dora"));
+      app_.Write("Data/members.xml", members);
+      app_.Write("Data/sweeps.xml", sweeps);
+    }
+  }
+}
+
+// One record changed by both: the second save is refused with the file named, nothing of the
+// first is lost, and the second engine reads the record as the first saved it and can go on.
+TEST_F(PoolWritersTest, OneRecordChangedByBothRefusesTheSecondSave) {
+  struct Clash {
+    const char* file;
+    Change first, second;
+    std::function<void(Pitchlog&)> kept;
+  };
+  const Clash clashes[] = {
+      {"members.xml", [](Pitchlog& e) { e.SetMemberPaid("Ann", Variant("5")); e.SaveMembers(); },
+       [](Pitchlog& e) { e.SetMemberPaid("Ann", Variant("9")); e.SaveMembers(); },
+       [](Pitchlog& e) { EXPECT_EQ(e.Members("Ann", "paid"), Variant("5")); }},
+      {"sweeps.xml", [](Pitchlog& e) { e.SetSweepMember("Office Pool", Variant("ARG"), "Ann"); e.SaveSweeps(); },
+       [](Pitchlog& e) { e.AddMember("Bob"); e.SetSweepMember("Office Pool", Variant("ARG"), "Bob"); e.SaveSweeps(); },
+       [](Pitchlog& e) { EXPECT_EQ(ChoiceOf(e, "Office Pool", "ARG"), "ann|ARG"); }},
+  };
+  for (const Clash& clash : clashes) {
+    SCOPED_TRACE(clash.file);
+    const std::string members = app_.Read("Data/members.xml"), sweeps = app_.Read("Data/sweeps.xml");
+    auto program = Loaded();
+    auto script = Loaded();
+    clash.first(*script);
+    const std::string saved = app_.Read(std::string("Data/") + clash.file);
+    try {
+      clash.second(*program);
+      ADD_FAILURE() << "the second save was taken";
+    } catch (const kelvane::Error& e) {
+      EXPECT_NE(std::string(e.what()).find(clash.file), std::string::npos) << std::string(e.what());
+      EXPECT_NE(std::string(e.what()).find("changed by another program"), std::string::npos) << std::string(e.what());
+    }
+    EXPECT_EQ(app_.Read(std::string("Data/") + clash.file), saved);
+    clash.kept(*program);
+    program->AddSweep("Later", "Tournament Winner", "fun");
+    program->AddMember("Later");
+    program->SaveMembers();
+    auto fresh = Loaded();
+    clash.kept(*fresh);
+    EXPECT_TRUE(fresh->SweepExists("Later"));
+    EXPECT_TRUE(fresh->MemberExists("Later"));
+    app_.Write("Data/members.xml", members);
+    app_.Write("Data/sweeps.xml", sweeps);
+  }
+}
+
+}  // namespace
