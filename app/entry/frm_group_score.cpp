@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "app/entry/scorer_rows.h"
-#include "app/kit/bracket_guard.h"
 #include "app/kit/main_window_link.h"
 #include "app/kit/stored_result.h"
 #include "app/kit/msg_box.h"
@@ -107,10 +106,7 @@ void frmGroupScore::cmdClear_Click() {
 bool frmGroupScore::SaveGroupScore() {
   kelvane::IPitchlog& engine = *gobjKelvane;
   const bool scored = BothScores();
-  auto score = [scored](const entry::DigitBox* box) { return scored ? kelvane::Variant(box->Number()) : kelvane::Variant(); };
-  if (!entry::MayClearKnockoutGames(engine.GroupScoreClears(GameID, score(txtHomeScore), score(txtAwayScore))))
-    return false;
-  StoreResult(GameID, MainWindowLink::kRedrawAll, [&] {
+  return StoreResult(GameID, MainWindowLink::kRedrawAll, [&] {
     if (!scored) return false;
     for (entry::ScoreSide* side : {&home_, &away_}) side->score->setText(QString::number(side->score->Number()));
     engine.GroupScore(GameID, txtHomeScore->Number(), txtAwayScore->Number());
@@ -119,7 +115,6 @@ bool frmGroupScore::SaveGroupScore() {
     engine.SetResult(GameID, chkResult->isChecked());
     return true;
   });
-  return true;
 }
 
 // The close box saves nothing and asks nothing.

@@ -17,6 +17,7 @@
 #include "app/kit/program.h"
 #include "app/kit/report_list.h"
 #include "app/kit/score_text.h"
+#include "app/kit/scorer_lines.h"
 #include "app/kit/shell_helpers.h"
 #include "engine/game_ids.h"
 
@@ -120,14 +121,7 @@ void frmKOGameFacts::SetScoreFrame(const std::string& GameID) {
     for (Side& side : sides)
       side.pens->setText(QString::number(StoredNumber(engine.Results(GameID, "penscoredf", side.team))));
 
-  for (Side& side : sides)
-    for (int k = 1; k <= side.goals; ++k) {
-      const auto field = [&](const char* attb) {
-        return engine.Goal(GameID, side.team, static_cast<int16_t>(k), attb).ToString();
-      };
-      const std::string name = field("playername");
-      if (!name.empty()) side.lines << ScorerLine(name, field("minutes"), field("og"), field("pen"));
-    }
+  for (Side& side : sides) side.lines = ScorerLines(engine, GameID, side.team, side.goals);
   const qsizetype scorer_lines = std::max(sides[0].lines.size(), sides[1].lines.size());
 
   if (engine.GameHasPenalties(GameID))

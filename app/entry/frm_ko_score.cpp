@@ -11,7 +11,6 @@
 #include "app/entry/frm_penalties.h"
 #include "app/entry/scorer_rows.h"
 #include "app/entry/shootout_rules.h"
-#include "app/kit/bracket_guard.h"
 #include "app/kit/main_window_link.h"
 #include "app/kit/stored_result.h"
 #include "app/kit/msg_box.h"
@@ -139,13 +138,8 @@ void frmKOScore::ScoreChange(ScoreSide& side) {
                      QStringLiteral("Are you sure ") + side.team->text() + QStringLiteral(" scored ") + text +
                          QLatin1Char('?')))
     return;
-  // A score that is no longer level empties the shoot-out boxes, and the save then drops the
-  // recorded kicks: asked once for the edit, not once for each box.
-  const bool level = !text.isEmpty() && Other(side).score->HoldsText() && LevelScores();
-  if (!level && !MayDropKicks()) {
-    PutBack(side.score, side.spin);
-    return;
-  }
+  // A score that is no longer level empties the shoot-out boxes; the save asks before it drops
+  // the recorded kicks.
   side.score->Take();
   SetGoals(side, false);
   // An emptied box whose arrows stood above 0 gets "0" back from them; emptied again it stays empty.
@@ -155,30 +149,10 @@ void frmKOScore::ScoreChange(ScoreSide& side) {
   ApplyResultFrameRule();
 }
 
-bool frmKOScore::MayDropKicks() {
-  if (loading_ || kicks_drop_agreed_ || !(txtHomePenalties->HoldsText() || txtAwayPenalties->HoldsText()) ||
-      !gobjKelvane->GameHasPenalties(GameID))
-    return true;
-  if (MsgBox(QStringLiteral("Changing the score here will clear details of penalties taken"), msgbox::OkCancel) ==
-      msgbox::Cancel)
-    return false;
-  kicks_drop_agreed_ = true;
-  return true;
-}
-
 void frmKOScore::PenaltiesChange(ScoreSide& side) {
   const Shootout shootout = PensOf(side);
-  // Recorded kicks are dropped only by a save (and only when the shoot-out then differs), so
+  // Recorded kicks are dropped only by a save, which asks once for everything it drops, so
   // Cancel keeps a game's shoot-out whole.
-  if (!loading_ && !kicks_drop_agreed_ && gobjKelvane->GameHasPenalties(GameID)) {
-    if (LevelScores() &&
-        MsgBox(QStringLiteral("Changing penalties here will clear details of penalties taken\n\n"), msgbox::OkCancel) ==
-            msgbox::Cancel) {
-      PutBack(shootout.pens, shootout.spin);
-      return;
-    }
-    kicks_drop_agreed_ = true;
-  }
   if (!NumberAllowed(shootout.pens, shootout.spin, 6,
                      QStringLiteral("Are you sure ") + side.team->text() + QStringLiteral(" scored ") +
                          shootout.pens->text() + QStringLiteral(" penalties?")))
@@ -251,7 +225,9 @@ bool frmKOScore::RefuseSave() const {
     MsgBox(QStringLiteral("Must enter penalties scored for both teams or neither"), msgbox::Critical);
     return true;
   }
-  if (LevelScores() && txtHomePenalties->Number() != txtAwayPenalties->Number() &&
+  // Totals of 0 and 0 are no shoot-out; any other pair must be one that a shoot-out ends with,
+  // which level totals never are.
+  if (LevelScores() && txtHomePenalties->Number() + txtAwayPenalties->Number() > 0 &&
       !entry::ShootoutCanEnd(txtHomePenalties->Number(), txtAwayPenalties->Number())) {
     MsgBox(entry::kShootoutGoesOn, msgbox::Critical);
     return true;
@@ -268,28 +244,15 @@ bool frmKOScore::RefuseSave() const {
   return false;
 }
 
-// The winner that saving the entries gives the game.
-std::string frmKOScore::EntriesWinner() const {
-  if (!BothScores()) return "";
-  const bool shootout = txtHomePenalties->HoldsText() && txtAwayPenalties->HoldsText();
-  return entry::DecidedWinner(home_.team_id, away_.team_id, txtHomeScore->Number(), txtAwayScore->Number(), shootout,
-                              txtHomePenalties->Number(), txtAwayPenalties->Number());
-}
-
 void frmKOScore::cmdOK_Click() {
   if (RefuseSave()) return;
-  if (cmdApply->isEnabled()) {
-    if (!entry::MayChangeWinner(GameID, EntriesWinner())) return;
-    SaveKOScore();
-  }
+  if (cmdApply->isEnabled() && !SaveKOScore()) return;
   Close();
 }
 
 void frmKOScore::cmdApply_Click() {
   if (RefuseSave()) return;
-  if (!entry::MayChangeWinner(GameID, EntriesWinner())) return;
-  SaveKOScore();
-  cmdApply->setEnabled(false);
+  if (SaveKOScore()) cmdApply->setEnabled(false);
 }
 
 void frmKOScore::cmdCancel_Click() {
@@ -297,12 +260,11 @@ void frmKOScore::cmdCancel_Click() {
 }
 
 void frmKOScore::cmdClear_Click() {
-  if (!MayDropKicks()) return;
   for (int pass = 0; pass < 2; ++pass)
     for (DigitBox* box : {txtHomeScore, txtAwayScore, txtHomePenalties, txtAwayPenalties}) box->setText(QString());
 }
 
-void frmKOScore::SaveKOScore() {
+bool frmKOScore::SaveKOScore() {
   kelvane::IPitchlog& engine = *gobjKelvane;
   // An unchanged shoot-out keeps its figures and its kicks through the rewrite of the game.
   const bool keep_kicks = ShootoutUnchanged();
@@ -314,8 +276,11 @@ void frmKOScore::SaveKOScore() {
     home_kicks = StoredKicks(home_);
     away_kicks = StoredKicks(away_);
   }
+  const QString loss = !keep_kicks && engine.GameHasPenalties(GameID)
+                           ? QStringLiteral("Saving this result clears the details of penalties taken in this game")
+                           : QString();
   const unsigned views = MainWindowLink::kRedrawStats | MainWindowLink::kRedrawSchedule | MainWindowLink::kRedrawKnockout;
-  StoreResult(GameID, views, [&] {
+  return StoreResult(GameID, views, [&] {
     if (!BothScores()) return false;
     const int16_t home = txtHomeScore->Number();
     const int16_t away = txtAwayScore->Number();
@@ -338,8 +303,7 @@ void frmKOScore::SaveKOScore() {
     for (const Kick& kick : away_kicks) engine.AddPenalty(GameID, away_.team_id, kick.scored, kick.taker);
     engine.SetResult(GameID, chkResult->isChecked());
     return true;
-  });
-  kicks_drop_agreed_ = false;
+  }, loss);
 }
 
 void frmKOScore::Close() {

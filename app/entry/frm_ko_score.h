@@ -66,8 +66,6 @@ class frmKOScore : public entry::ScoreDialog, public DefaultInstance<frmKOScore>
 
   void ScoreChange(entry::ScoreSide& side) override;
   void PenaltiesChange(entry::ScoreSide& side);
-  // Before an edit that empties the shoot-out boxes of a game with recorded kicks: asks once.
-  bool MayDropKicks();
 
   Shootout PensOf(const entry::ScoreSide& side) const;
   bool LevelScores() const { return txtHomeScore->Number() == txtAwayScore->Number(); }
@@ -81,12 +79,10 @@ class frmKOScore : public entry::ScoreDialog, public DefaultInstance<frmKOScore>
   std::vector<Kick> StoredKicks(const entry::ScoreSide& side) const;
   // OK and Apply: shows why the entries cannot be saved.
   bool RefuseSave() const;
-  std::string EntriesWinner() const;
-  void SaveKOScore();
+  // False when the user kept the stored results.
+  bool SaveKOScore();
 
   bool loading_ = false;
-  // The user agreed that a change of the shoot-out drops the recorded kicks; they go at the save.
-  bool kicks_drop_agreed_ = false;
 };
 
 }  // namespace pitchlog

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/kit/bracket_guard.h"
 #include "app/kit/main_window_link.h"
 #include "app/kit/stored_result.h"
 #include "app/kit/msg_box.h"
@@ -113,27 +112,16 @@ void frmLots::cmdClear_Click() {
 void frmLots::cmdCancel_Click() { Unload(); }
 
 void frmLots::cmdOK_Click() {
-  kelvane::IPitchlog& engine = *gobjKelvane;
   const std::string group = Group();
   for (const entry::DigitBox* box : txtLot)
     if (box->Number() >= kLotLimit) {
       MsgBox(QStringLiteral("Lots are numbers from 0 to 9"), msgbox::Critical);
       return;
     }
-  auto places = [&] {
-    std::array<std::string, kTeams> pos;
-    for (int i = 0; i < kTeams; ++i) pos[i] = engine.GroupPos(group, static_cast<int16_t>(i + 1));
-    return pos;
-  };
   kelvane::Array proposed(0, kTeams - 1);
   for (int i = 0; i < kTeams; ++i) proposed.Set(i, kelvane::Variant(ToStd(txtLot[i]->text())));
-  if (!entry::MayClearKnockoutGames(engine.GroupLotsClear(group, kelvane::Variant(proposed)))) return;
-  const auto before = places();
-  for (int i = 0; i < kTeams; ++i) engine.SetGroupLots(group, static_cast<int16_t>(i + 1), proposed.at(i));
-  engine.CalcGroupTable(group);
-  // A team that moves may change a knock-out slot, which removes the results of the games it fed.
-  const bool moved = places() != before;
-  GroupRanked(moved ? MainWindowLink::kRedrawAll : MainWindowLink::kRedrawGroup | MainWindowLink::kRedrawKnockout);
+  // Lots change no result: only the group and the bracket are redrawn, unless a team moved.
+  if (!StoreLots(group, proposed, MainWindowLink::kRedrawGroup | MainWindowLink::kRedrawKnockout)) return;
   Unload();
 }
 

@@ -14,7 +14,6 @@
 
 #include "app/entry/frm_ko_game_facts.h"
 #include "app/entry/shootout_rules.h"
-#include "app/kit/bracket_guard.h"
 #include "app/kit/main_window_link.h"
 #include "app/kit/stored_result.h"
 #include "app/kit/msg_box.h"
@@ -86,8 +85,8 @@ void frmPenalties::Form_Load() {
     side->score->setText(ToQ(engine.Results(GameID, "pentakenf", side->team_id).ToString()));
   for (ScoreSide* side : {&home_, &away_})
     Scored(*side)->setText(ToQ(engine.Results(GameID, "penscoredf", side->team_id).ToString()));
-  // A side without a stored count shows 0 kicks, to be stored with Apply; not over shoot-out
-  // figures typed in the score dialog, which an untouched dialog would wipe.
+  // A side without a stored count shows 0 kicks, to be stored with Apply once the user enters
+  // the kicks; an untouched dialog stores nothing, so figures typed in the score dialog stay.
   const bool unstored = ShowZeroScores();
   if (engine.Result(GameID)) chkResult->setChecked(true);
   for (ScoreSide* side : {&home_, &away_}) {
@@ -101,9 +100,7 @@ void frmPenalties::Form_Load() {
   if (!engine.GameHasPenalties(GameID))
     for (ScoreSide* side : {&home_, &away_})
       Scored(*side)->setText(QString::number(StoredNumber(engine.Results(GameID, "penscoredf", side->team_id))));
-  cmdApply->setEnabled(unstored && StoredNumber(engine.Results(GameID, "penscoredf", home_.team_id)) +
-                                          StoredNumber(engine.Results(GameID, "penscoredf", away_.team_id)) ==
-                                      0);
+  cmdApply->setEnabled(unstored);
   ApplyResultFrameRule();
   loading_ = false;
 }
@@ -162,6 +159,7 @@ void frmPenalties::ScoreChange(ScoreSide& side) {
   side.spin->SetValue(side.score->Number());
   CountScored(home_);
   CountScored(away_);
+  if (!loading_) edited_ = true;
   cmdApply->setEnabled(true);
   ApplyResultFrameRule();
 }
@@ -175,18 +173,13 @@ void frmPenalties::PenClick(ScoreSide& side, int row) {
   // The stored kicks are ticked while the window loads: that is no change.
   if (loading_) return;
   ApplyResultFrameRule();
+  edited_ = true;
   cmdApply->setEnabled(true);
 }
 
-// The winner that saving the kicks gives the game, over the score as stored.
-std::string frmPenalties::KicksWinner() const {
-  kelvane::IPitchlog& engine = *gobjKelvane;
-  auto goals = [&](const std::string& team) {
-    return StoredNumber(engine.Results(GameID, "f", team)) + StoredNumber(engine.Results(GameID, "etf", team));
-  };
-  const bool shootout = txtHomeScore->Number() + txtAwayScore->Number() > 0;
-  return entry::DecidedWinner(home_.team_id, away_.team_id, goals(home_.team_id), goals(away_.team_id), shootout,
-                              entry::NumberOf(lblHomeScored->text()), entry::NumberOf(lblAwayScored->text()));
+void frmPenalties::EnableApplyWhenScored() {
+  if (!loading_ && BothScores()) edited_ = true;
+  ScoreDialog::EnableApplyWhenScored();
 }
 
 std::vector<bool> frmPenalties::Kicks(const ScoreSide& side) const {
@@ -198,8 +191,6 @@ std::vector<bool> frmPenalties::Kicks(const ScoreSide& side) const {
 // OK and Apply alike: a save of one side's kicks would store a decided game without a winner.
 bool frmPenalties::RefuseKicks() const {
   const std::vector<bool> home = Kicks(home_), away = Kicks(away_);
-  // Kicks that part the teams name a winner; the figures of the labels alone do not.
-  const bool parted = std::count(home.begin(), home.end(), true) != std::count(away.begin(), away.end(), true);
   QString refusal;
   if (txtHomeScore->HoldsText() != txtAwayScore->HoldsText())
     refusal = QStringLiteral("Must enter penalties taken for both teams or neither");
@@ -208,7 +199,8 @@ bool frmPenalties::RefuseKicks() const {
   else if (entry::KickedAfterTheEnd(home, away))
     refusal = QStringLiteral("A shoot-out ends as soon as one team can no longer catch up: no more penalties "
                              "are taken after that\n\nPlease check the penalties taken and those scored");
-  else if (parted && !entry::ShootoutFinished(home, away))
+  // Kicks entered make a winner only once one team leads after the same number of kicks.
+  else if (!(home.empty() && away.empty()) && !entry::ShootoutFinished(home, away))
     refusal = entry::kShootoutGoesOn;
   if (refusal.isEmpty()) return false;
   MsgBox(refusal, msgbox::Critical);
@@ -217,22 +209,18 @@ bool frmPenalties::RefuseKicks() const {
 
 void frmPenalties::cmdOK_Click() {
   if (RefuseKicks()) return;
-  if (cmdApply->isEnabled()) {
-    if (!entry::MayChangeWinner(GameID, KicksWinner())) return;
-    SavePenalties();
-  }
+  if (cmdApply->isEnabled() && edited_ && !SavePenalties()) return;
   Close();
 }
 
 void frmPenalties::cmdApply_Click() {
   if (RefuseKicks()) return;
-  if (!entry::MayChangeWinner(GameID, KicksWinner())) return;
-  SavePenalties();
-  cmdApply->setEnabled(false);
+  if (!edited_ || SavePenalties()) cmdApply->setEnabled(false);
 }
 
+// An untouched dialog has nothing to lose, even with Apply enabled from the load.
 void frmPenalties::cmdCancel_Click() {
-  if (entry::MayDiscard(cmdApply)) Close();
+  if (!edited_ || entry::MayDiscard(cmdApply)) Close();
 }
 
 void frmPenalties::cmdClear_Click() {
@@ -240,35 +228,36 @@ void frmPenalties::cmdClear_Click() {
     for (DigitBox* box : {txtHomeScore, txtAwayScore}) box->setText(QString());
 }
 
-void frmPenalties::SavePenalties() {
+bool frmPenalties::SavePenalties() {
   kelvane::IPitchlog& engine = *gobjKelvane;
-  engine.RemovePenalties(GameID, home_.team_id);
-  engine.RemovePenalties(GameID, away_.team_id);
   const bool shootout = txtHomeScore->Number() + txtAwayScore->Number() > 0;
-  // The figures stored before go, also those typed in the score dialog without kicks: the
-  // engine writes a winner's pw and pl but never clears them for a level shoot-out.
-  for (const std::string* team : {&home_.team_id, &away_.team_id})
-    for (const char* field : {"pentakenf", "pentakena", "penscoredf", "penscoreda", "pw", "pl"})
-      engine.SetResults(GameID, field, *team, kelvane::Variant(std::string()));
   // The score stays as the score dialog stored it: normal time, extra time and their scorers.
   auto stored = [&](const char* attb, const std::string& team) {
     return StoredNumber(engine.Results(GameID, attb, team));
   };
   auto text = [](const QString& t) { return kelvane::Variant(ToStd(t)); };
-  engine.KOScore(GameID, stored("f", home_.team_id), stored("f", away_.team_id),
+  const unsigned views = MainWindowLink::kRedrawStats | MainWindowLink::kRedrawSchedule | MainWindowLink::kRedrawKnockout;
+  const bool kept = StoreShootout(GameID, views, [&] {
+    // No kicks over no stored score store no score either.
+    if (!shootout && engine.Results(GameID, "f", home_.team_id).ToString().empty()) return false;
+    engine.KOScore(GameID, stored("f", home_.team_id), stored("f", away_.team_id),
                  shootout ? text(txtHomeScore->text()) : kelvane::Variant(),
                  shootout ? text(txtAwayScore->text()) : kelvane::Variant(),
                  shootout ? text(lblHomeScored->text()) : kelvane::Variant(),
                  shootout ? text(lblAwayScored->text()) : kelvane::Variant(), stored("etf", home_.team_id),
                  stored("etf", away_.team_id), engine.ExtraTime(GameID));
-  if (shootout && BothScores())
-    for (const ScoreSide* side : {&home_, &away_})
-      for (int i = 0; i < side->score->Number(); ++i)
-        engine.AddPenalty(GameID, side->team_id, side->rows.Pen(i)->isChecked(),
-                          entry::ChosenPlayerID(side->rows.Player(i)));
-  engine.SetResult(GameID, chkResult->isChecked());
-  ResultStored(GameID, MainWindowLink::kRedrawStats | MainWindowLink::kRedrawSchedule | MainWindowLink::kRedrawKnockout);
+    if (shootout && BothScores())
+      for (const ScoreSide* side : {&home_, &away_})
+        for (int i = 0; i < side->score->Number(); ++i)
+          engine.AddPenalty(GameID, side->team_id, side->rows.Pen(i)->isChecked(),
+                            entry::ChosenPlayerID(side->rows.Player(i)));
+    engine.SetResult(GameID, chkResult->isChecked());
+    return true;
+  });
+  if (!kept) return false;
+  edited_ = false;
   emit shootoutStored();
+  return true;
 }
 
 void frmPenalties::Form_Unload() { emit closed(); }

@@ -70,6 +70,7 @@ class frmPenalties : public entry::ScoreDialog, public DefaultInstance<frmPenalt
 
   void ScoreChange(entry::ScoreSide& side) override;
   void PenClick(entry::ScoreSide& side, int row) override;
+  void EnableApplyWhenScored() override;
 
   void SetPenalties(entry::ScoreSide& side, bool FromLoad);
   QLabel* Scored(const entry::ScoreSide& side) const { return &side == &home_ ? lblHomeScored : lblAwayScored; }
@@ -78,10 +79,13 @@ class frmPenalties : public entry::ScoreDialog, public DefaultInstance<frmPenalt
   void ApplyResultFrameRule();
   std::vector<bool> Kicks(const entry::ScoreSide& side) const;  // scored marks of the side's kicks
   bool RefuseKicks() const;
-  std::string KicksWinner() const;
-  void SavePenalties();
+  // False when the user kept the stored results.
+  bool SavePenalties();
 
   bool loading_ = false;
+  // The user changed something since the load or the last save. Apply may be enabled from the
+  // load (a side without a stored count), yet a dialog opened and closed stores nothing.
+  bool edited_ = false;
   static inline ShootoutOpener* opener_ = nullptr;
 };
 

@@ -113,7 +113,7 @@ class ScoreDialog : public QDialog {
   ScoreSide& Other(const ScoreSide& side) { return &side == &home_ ? away_ : home_; }
   const ScoreSide& Other(const ScoreSide& side) const { return &side == &home_ ? away_ : home_; }
   bool BothScores() const { return txtHomeScore->HoldsText() && txtAwayScore->HoldsText(); }
-  void EnableApplyWhenScored();
+  virtual void EnableApplyWhenScored();
   // A score box's text before the dialog's own rules: one the box does not take, or a number
   // of ask_from or more that the user does not confirm (question), is put back with its arrows.
   // True when the text may be taken.

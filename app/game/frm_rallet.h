@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <QRandomGenerator>
 #include <QString>
@@ -18,6 +19,7 @@
 #include "app/game/game_clock.h"
 #include "app/game/high_scores.h"
 #include "app/game/key_state.h"
+#include "app/game/match_results.h"
 #include "app/kit/default_instance.h"
 
 namespace pitchlog {
@@ -109,7 +111,6 @@ class frmRallet : public QWidget, public DefaultInstance<frmRallet> {
   void DspServingStatus(int playerServing);
   void GameOver();
   void LeaveMatch();
-  void ResetAfterGoal();
 
   // ---- High scores ----
   bool GetHighScores();
@@ -196,9 +197,12 @@ class frmRallet : public QWidget, public DefaultInstance<frmRallet> {
   std::string SelectedMatchGame() const;
   bool InResultsMode() const { return !strMatchGameID.empty(); }
   void RecordMatchGoal(bool home_scored);
-  // Asked once, before the match writes anything, when it would replace a stored result or
-  // remove knock-out results. False when the user keeps them.
+  // Asked before the match writes anything, when it would replace a stored result. False when
+  // the user keeps it.
   bool MayPlayAsResult();
+  // Runs `ask`, whose box takes the keyboard for a while: that is no leaving the game.
+  template <typename Ask>
+  auto Asking(const Ask& ask);
   void SelectNextScheduleGame() const;
   QString HighScoreFilePath() const;
 
@@ -206,6 +210,7 @@ class frmRallet : public QWidget, public DefaultInstance<frmRallet> {
   int ballX = 80;
   int ballY = 120;
   std::string strMatchGameID;
+  std::vector<rallet::MatchGoal> matchGoals_;  // results mode: the match's goals so far
   std::array<CreditLine, 9> creditLines;  // entries 1..8
   std::array<QString, 11> msgLines;
   rallet::HighScoreTables tables_;  // hiScoresOne and hiScoresTwo

@@ -68,8 +68,8 @@ void frmRallet::InitVariables(bool keepPlayers) {
     blnGroupGame = IsGroupGameID(strMatchGameID);
     strHomeName = ShortTeamName(ToQ(engine.HomeTeamName(game)));
     strAwayName = ShortTeamName(ToQ(engine.AwayTeamName(game)));
+    matchGoals_.clear();
     StartResult(engine, {strMatchGameID, blnGroupGame});
-    ResetAfterGoal();
   }
   intGameTimer = 0;
 }
@@ -90,26 +90,32 @@ std::string frmRallet::SelectedMatchGame() const {
   return id;
 }
 
-bool frmRallet::MayPlayAsResult() {
-  const QString question = ReplaceQuestion(*gobjKelvane, {strMatchGameID, IsGroupGameID(strMatchGameID)});
-  if (question.isEmpty()) return true;
-  // The box takes the keyboard for a while; that is no leaving the game.
-  struct Asking {
+template <typename Ask>
+auto frmRallet::Asking(const Ask& ask) {
+  struct Guard {
     frmRallet* game;
-    ~Asking() {
+    ~Guard() {
       game->asking_ = false;
       game->activateWindow();
     }
-  } asking{this};
+  } guard{this};
   asking_ = true;
-  return MsgBox(question, msgbox::YesNo | msgbox::Exclamation | msgbox::DefaultButton2) == msgbox::Yes;
+  return ask();
+}
+
+bool frmRallet::MayPlayAsResult() {
+  const QString question = ReplaceQuestion(*gobjKelvane, {strMatchGameID, IsGroupGameID(strMatchGameID)});
+  if (question.isEmpty()) return true;
+  return Asking([&] {
+    return MsgBox(question, msgbox::YesNo | msgbox::Exclamation | msgbox::DefaultButton2) == msgbox::Yes;
+  });
 }
 
 void frmRallet::RecordMatchGoal(bool home_scored) {
   const bool decider = intGameTimer == kDecider;
   const int minute = decider ? DeciderMinute(clock_.Now() - deciderStart) : intGameTimer;
-  RecordGoal(*gobjKelvane, {strMatchGameID, blnGroupGame}, home_scored, p1Score, p2Score, minute, decider);
-  ResetAfterGoal();
+  matchGoals_.push_back({home_scored, minute, decider});
+  RecordGoal({strMatchGameID, blnGroupGame}, matchGoals_);
 }
 
 void frmRallet::ScoreP1() {
@@ -219,8 +225,8 @@ void frmRallet::tmrGameOver_Timer() {
 void frmRallet::GameOver() {
   if (blnQuit) return;
   if (InResultsMode()) {
-    EndResult(*gobjKelvane, {strMatchGameID, blnGroupGame});
-    ResetAfterGoal();
+    const MatchGame game{strMatchGameID, blnGroupGame};
+    Asking([&] { return EndResult(*gobjKelvane, game, matchGoals_); });
   }
   // The end screen starts on a clear field, and no timer of the match may draw over it.
   for (GameTimer* timer : {&tmrGetReady, &tmrServe, &tmrGameOver}) StopTimer(*timer);
@@ -255,9 +261,8 @@ void frmRallet::GameOver() {
 // match replaced.
 void frmRallet::LeaveMatch() {
   if (!InResultsMode() || !gobjKelvane) return;
-  DropResult(*gobjKelvane);
   // The results held before the match come back whole, their tables ranked as they were.
-  ResultStored(strMatchGameID, MainWindowLink::kRedrawAll);
+  DropResult(*gobjKelvane, {strMatchGameID, blnGroupGame});
   strMatchGameID.clear();
 }
 
@@ -266,8 +271,5 @@ void frmRallet::LeaveMatch() {
 void frmRallet::SelectNextScheduleGame() const {
   if (MainWindowLink* main = LoadedMainWindow()) main->SelectNextScheduleGame();
 }
-
-// Every write of the match stored a score, and a group's score ranked its group.
-void frmRallet::ResetAfterGoal() { ResultStored(strMatchGameID, MainWindowLink::kRedrawAll); }
 
 }  // namespace pitchlog

@@ -8,9 +8,9 @@
 
 namespace pitchlog::rallet {
 
-// Names the game's stored result, which the match replaces, and the knock-out games whose
-// results it removes (a knock-out game's winner starts again from nothing) or can remove (a
-// group game's score moves the group's places). Empty when the match replaces nothing.
+// Names the game's stored result, which the match replaces. The knock-out results that the
+// final score removes are asked at the end, as a score dialog asks. Empty when the match
+// replaces nothing.
 QString ReplaceQuestion(kelvane::IPitchlog& engine, const MatchGame& game);
 
 }  // namespace pitchlog::rallet

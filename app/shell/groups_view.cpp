@@ -18,6 +18,7 @@
 #include "app/kit/named_widget.h"
 #include "app/kit/report_list.h"
 #include "app/kit/score_text.h"
+#include "app/kit/scorer_lines.h"
 #include "app/shell/list_view_images.h"
 #include "app/shell/view_colours.h"
 #include "engine/pitchlog_interface.h"
@@ -201,22 +202,8 @@ void GroupsView::SetScoreFrame(kelvane::IPitchlog& engine, const std::string& ga
   lblHomeScore->setText(Q(engine.Results(game_id, "f", engine.Games(game, "hometeam")).ToString()));
   lblAwayScore->setText(Q(engine.Results(game_id, "f", engine.Games(game, "awayteam")).ToString()));
   const auto goals = [](const QLabel* score) { return kelvane::Variant("0" + score->text().toStdString()).ToInt32(); };
-  ShowLines(Scorers(engine, game_id, engine.HomeTeam(game), goals(lblHomeScore)),
-            Scorers(engine, game_id, engine.AwayTeam(game), goals(lblAwayScore)));
-}
-
-QStringList GroupsView::Scorers(kelvane::IPitchlog& engine, const std::string& game_id, const std::string& team,
-                                int goals) const {
-  QStringList lines;
-  for (int k = 1; k <= goals; ++k) {
-    const auto field = [&](const char* attb) {
-      return engine.Goal(game_id, team, static_cast<int16_t>(k), attb).ToString();
-    };
-    const std::string name = field("playername");
-    if (name.empty()) continue;
-    lines << ScorerLine(name, field("minutes"), field("og"), field("pen"));
-  }
-  return lines;
+  ShowLines(ScorerLines(engine, game_id, engine.HomeTeam(game), goals(lblHomeScore)),
+            ScorerLines(engine, game_id, engine.AwayTeam(game), goals(lblAwayScore)));
 }
 
 }  // namespace pitchlog

@@ -43,7 +43,6 @@ class GroupsView : public GameFactsPanel {
  private:
   void LoadGames(kelvane::IPitchlog& engine, char group);
   void LoadTable(kelvane::IPitchlog& engine, char group);
-  QStringList Scorers(kelvane::IPitchlog& engine, const std::string& game_id, const std::string& team, int goals) const;
 
   QGroupBox* game_facts_;
   QGroupBox* score_frame_;

@@ -194,19 +194,19 @@ class GameResultsTest : public QObject {
   }
 
   // A game with a real result, and a knock-out game whose winner went on through the later
-  // rounds: one question at the start names the stored result and the knock-out games at stake.
-  // With No the match is played as Player 1 v Player 2 and the results stay as they were; with
-  // Yes the box is no leaving the game: the match runs to its end and the game holds its score,
-  // its goals as they fell, its result flag and, for a knock-out game, its winner.
+  // rounds: a question at the start names the stored result. With No the match is played as
+  // Player 1 v Player 2 and the results stay as they were; with Yes the box is no leaving the
+  // game: the match runs to its end and the game holds its score, its goals as they fell, its
+  // result flag and, for a knock-out game, its winner. The later games lose their results only
+  // when the end's question named them (answered Yes).
   void oneQuestionBeforeAMatchOverARealResult_data() {
     QTest::addColumn<QString>("game");
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("games");
     QTest::addColumn<QStringList>("later");
-    const QString group_b = "can change the group's places and so remove the results of games 49, 51, 57, 59, 61, "
-                            "62, 63 and 64.";
-    const QString after_49 = "removes the results of games 57, 61, 63 and 64.";
+    const QString group_b = "Changing the places of this group removes the results of games ";
+    const QString after_49 = "Changing the winner of this game removes the results of games 57, 61, 63 and 64";
     const QStringList from_49{"W1", "X1", "Y1", "Z1"};
     QTest::newRow("Wales v England, No") << "B5" << false << "Wales 0-3 England" << group_b << QStringList{};
     QTest::newRow("Wales v England, Yes") << "B5" << true << "Wales 0-3 England" << group_b << QStringList{};
@@ -227,18 +227,17 @@ class GameResultsTest : public QObject {
     const QStringList before = Record(id);
     for (const QString& g : later) QVERIFY(!Stored(ToStd(g), "f", Home(ToStd(g))).isEmpty());
 
-    // A second box would be answered No and counted.
-    app_testing::MessageBoxes boxes({yes ? QMessageBox::Yes : QMessageBox::No, QMessageBox::No});
+    // A question at the end is answered Yes; a third box would be answered No and counted.
+    app_testing::MessageBoxes boxes({yes ? QMessageBox::Yes : QMessageBox::No, QMessageBox::Yes, QMessageBox::No});
     const PlayedMatch m = PlayAMatch(id);
-    QCOMPARE(boxes.Seen().size(), 1);
-    QVERIFY2(boxes.Text().contains(", " + stored + ","), qPrintable(boxes.Text()));
-    QVERIFY2(boxes.Text().contains(games), qPrintable(boxes.Text()));
+    QVERIFY2(boxes.Text(0).contains(", " + stored + ","), qPrintable(boxes.Text(0)));
     QVERIFY(m.ended);
     QVERIFY(m.over);
     QVERIFY(!m.ran_away);
     QVERIFY(m.p1 + m.p2 > 0);
 
     if (!yes) {
+      QCOMPARE(boxes.Seen().size(), 1);
       QCOMPARE(m.names, QStringLiteral("Player 1 v Player 2 "));
       QCOMPARE(Record(id), before);
       for (const QString& g : later) QVERIFY(!Stored(ToStd(g), "f", Home(ToStd(g))).isEmpty());
@@ -247,12 +246,16 @@ class GameResultsTest : public QObject {
       return;
     }
     QVERIFY(m.names.endsWith(" " + game));
+    QVERIFY(boxes.Seen().size() <= 2);
+    const bool asked = boxes.Seen().size() == 2;
+    if (asked) QVERIFY2(boxes.Text(1).startsWith(games), qPrintable(boxes.Text(1)));
     const bool knockout = !later.isEmpty();
     const QString winner = !knockout ? QString() : ToQ(m.p1 > m.p2 ? Home(id) : Away(id));
+    if (knockout) QCOMPARE(asked, winner != QStringLiteral("NED"));
     QCOMPARE(Record(id), (QStringList{QStringLiteral("%1-%2").arg(m.p1).arg(m.p2), "true", winner,
                                       m.home_minutes.join(','), m.away_minutes.join(',')}));
     if (knockout) QCOMPARE(ToQ(gobjKelvane->ProgressionTeam("_" + id)), winner);
-    for (const QString& g : later) QCOMPARE(Stored(ToStd(g), "f", Home(ToStd(g))), QString());
+    for (const QString& g : later) QCOMPARE(Stored(ToStd(g), "f", Home(ToStd(g))).isEmpty(), asked);
     QVERIFY(main.SaveResults->isEnabled());
   }
 

@@ -16,6 +16,7 @@
 
 #include "app/entry/frm_ko_game_facts.h"
 #include "app/entry/game_facts_panel.h"
+#include "app/entry/shootout_rules.h"
 #include "app/entry/frm_ko_score.h"
 #include "app/entry/frm_lots.h"
 #include "app/entry/frm_penalties.h"
@@ -230,15 +231,15 @@ class KnockoutEntryTest : public QObject {
     QCOMPARE(Stored("Z1", "penscoredf", "FRA"), QStringLiteral("2"));
   }
 
-  // Saving the shoot-out leaves every goal and the extra-time figures as they were; no kicks at
-  // all store no shoot-out.
+  // A level shoot-out goes on: it is refused as an uneven early one is. Saving the shoot-out
+  // leaves every goal and the extra-time figures as they were; no kicks at all store no shoot-out.
   void aShootoutSaveKeepsTheScoreAndNoKicksClearIt() {
     ProgramFolder folder;
     frmMain& main = StartWith2022(folder);
     MessageBoxes notice({QMessageBox::Ok});
     OpenScore(main, kFinal);
     {
-      MessageBoxes none;
+      MessageBoxes refusal({QMessageBox::Ok});
       frmPenalties& p = frmPenalties::Get();
       QCOMPARE(p.windowTitle(), QStringLiteral("Game 64: The Final - Penalties Taken"));
       QCOMPARE(p.txtHomeScore->text(), QStringLiteral("4"));
@@ -248,7 +249,17 @@ class KnockoutEntryTest : public QObject {
       Pen(p, "Away", 1)->setChecked(true);
       Pen(p, "Home", 3)->setChecked(false);
       QTest::mouseClick(p.cmdApply, Qt::LeftButton);
-      QCOMPARE(Stored("Z1", "penscoredf", "FRA"), QStringLiteral("3"));
+      QCOMPARE(refusal.Seen().size(), 1);
+      QCOMPARE(refusal.Text(), entry::kShootoutGoesOn);
+      QCOMPARE(Stored("Z1", "penscoredf", "FRA"), QStringLiteral("2"));
+      // Montiel scores again: 4-3, and Coman's kick is missed once more, 4-2 as it was.
+      Pen(p, "Home", 3)->setChecked(true);
+      Pen(p, "Away", 1)->setChecked(false);
+      QTest::mouseClick(p.cmdApply, Qt::LeftButton);
+      QCOMPARE(refusal.Seen().size(), 1);
+      QVERIFY(!p.cmdApply->isEnabled());
+      QCOMPARE(Stored("Z1", "penscoredf", "FRA"), QStringLiteral("2"));
+      QCOMPARE(Stored("Z1", "winner"), QStringLiteral("ARG"));
       QCOMPARE(Stored("Z1", "etf", "ARG"), QStringLiteral("1"));
       QCOMPARE(Stored("Z1", "extratime"), QStringLiteral("true"));
       QCOMPARE(ToQ(gobjKelvane->Goal("Z1", "ARG", 3, "minutes").ToString()), QStringLiteral("108"));
@@ -256,7 +267,7 @@ class KnockoutEntryTest : public QObject {
 
       QTest::mouseClick(p.cmdClear, Qt::LeftButton);
       QTest::mouseClick(p.cmdOK, Qt::LeftButton);
-      QVERIFY(none.Seen().isEmpty());
+      QCOMPARE(refusal.Seen().size(), 1);
     }
     app_testing::ProcessDeletions();
     QVERIFY(!frmKOScore::IsLoaded() && !frmPenalties::IsLoaded());
@@ -267,12 +278,13 @@ class KnockoutEntryTest : public QObject {
     QCOMPARE(ToQ(gobjKelvane->Goal("Z1", "FRA", 3, "minutes").ToString()), QStringLiteral("118"));
   }
 
-  // Shoot-out figures typed in the score dialog have no kicks: the shoot-out dialog shows them,
-  // and untouched it stores nothing on OK and asks nothing on Cancel.
+  // Shoot-out figures typed in the score dialog have no kicks: the shoot-out dialog shows them
+  // with Apply enabled, as a side has no stored count, and untouched it stores nothing on OK and
+  // asks nothing on Cancel.
   void anUntouchedShootoutKeepsTheTotals() {
     ProgramFolder folder;
     frmMain& main = StartWith2022(folder);
-    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Ok});  // the notice of recorded kicks, their question
+    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Yes});  // the notice of recorded kicks, the save's question
     frmKOScore& d = OpenScore(main, kGame55);
     d.txtAwayPenalties->setText(QStringLiteral("1"));
     QTest::mouseClick(d.cmdApply, Qt::LeftButton);
@@ -282,7 +294,7 @@ class KnockoutEntryTest : public QObject {
       if (!frmKOScore::IsLoaded()) OpenScore(main, kGame55);
       frmPenalties& p = frmPenalties::Get();
       p.show();
-      QVERIFY(!p.cmdApply->isEnabled());
+      QVERIFY(p.cmdApply->isEnabled());
       QCOMPARE(p.lblHomeScored->text(), QStringLiteral("3"));
       QCOMPARE(p.lblAwayScored->text(), QStringLiteral("1"));
       Click(p, button);
@@ -294,12 +306,36 @@ class KnockoutEntryTest : public QObject {
     QCOMPARE(Stored("V7", "winner"), QStringLiteral("MAR"));
   }
 
+  // The final without a result: its score dialog opens at 0-0 and its shoot-out dialog at 0
+  // kicks each; OK on both untouched stores nothing, no 0-0 draw.
+  void anUntouchedShootoutOfAGameWithoutAResultStoresNothing() {
+    ProgramFolder folder;
+    frmMain& main = StartWith2022(folder);
+    gobjKelvane->RemoveResult("Z1");
+    gobjKelvane->SetProgression("_Z1", "");
+    gobjKelvane->SaveResults();
+    const QString before = GameState("Z1");
+    MessageBoxes none;
+    OpenScore(main, kFinal);
+    frmPenalties& p = frmPenalties::Get();
+    p.show();
+    QCOMPARE(p.txtHomeScore->text(), QStringLiteral("0"));
+    Click(p, "cmdOK");
+    app_testing::ProcessDeletions();
+    QVERIFY(!frmPenalties::IsLoaded() && !frmKOScore::IsLoaded());
+    QVERIFY(none.Seen().isEmpty());
+    QCOMPARE(GameState("Z1"), before);
+    QCOMPARE(Stored("Z1", "f", "ARG"), QString());
+    QVERIFY(!gobjKelvane->ResultsChanged());
+    QVERIFY(!main.SaveResults->isEnabled());
+  }
+
   // A level game without a shoot-out opens the shoot-out dialog at 0 kicks each, ready to store.
   void aShootoutDialogWithoutKicksOpensReadyToApply() {
     ProgramFolder folder;
     frmMain& main = StartWith2022(folder);
-    // The notice of recorded kicks, their question, and the question before the later games go.
-    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Yes});
+    // The notice of recorded kicks, and the save's one question: the kicks and the later games go.
+    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Yes});
     frmKOScore& d = OpenScore(main, kGame55);
     for (QLineEdit* box : {d.txtHomePenalties, d.txtAwayPenalties, d.txtHomePenalties, d.txtAwayPenalties})
       box->setText(QString());
@@ -311,12 +347,13 @@ class KnockoutEntryTest : public QObject {
     QVERIFY(p.cmdApply->isEnabled());
   }
 
-  // Kicks that leave the shoot-out level take the winner's flags with the winner.
-  void aLevelShootoutLeavesNoWinnerFlags() {
+  // Kicks that leave the shoot-out level are refused: it goes on until one team leads after the
+  // same number of kicks, so the winner and its flags stay.
+  void aLevelShootoutIsRefused() {
     ProgramFolder folder;
     frmMain& main = StartWith2022(folder);
-    // The notice, the kicks' question, and the question about the later games.
-    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Yes});
+    // The notice, the save's question, and the refusal.
+    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Ok});
     frmKOScore& d = OpenScore(main, kGame55);
     d.txtAwayPenalties->setText(QStringLiteral("1"));
     QTest::mouseClick(d.cmdApply, Qt::LeftButton);
@@ -328,10 +365,12 @@ class KnockoutEntryTest : public QObject {
       for (int row = 0; row < 3; ++row) Pen(p, side, row)->setChecked(true);
     }
     Click(p, "cmdOK");
-    QCOMPARE(Stored("V7", "winner"), QString());
-    QCOMPARE(Stored("V7", "penscoredf", "ESP"), QStringLiteral("3"));
-    for (const char* team : {"MAR", "ESP"})
-      for (const char* attb : {"pw", "pl"}) QCOMPARE(Stored("V7", attb, team), QString());
+    QCOMPARE(boxes.Seen().size(), 3);
+    QCOMPARE(boxes.Text(2), entry::kShootoutGoesOn);
+    QVERIFY(p.isVisible());
+    QCOMPARE(Stored("V7", "winner"), QStringLiteral("MAR"));
+    QCOMPARE(Stored("V7", "penscoredf", "ESP"), QStringLiteral("1"));
+    QCOMPARE(Stored("V7", "pw", "MAR"), QStringLiteral("1"));
   }
 
   void aSemiFinalFillsTheThirdPlaceGame() {
@@ -359,8 +398,8 @@ class KnockoutEntryTest : public QObject {
   void clearingAQuarterFinalClearsEveryLaterGame() {
     ProgramFolder folder;
     frmMain& main = StartWith2022(folder);
-    // The notice of recorded kicks, that Clear drops them, and the later games.
-    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Yes});
+    // The notice of recorded kicks, and the save's one question: the kicks and the later games.
+    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Yes});
     frmKOScore& d = OpenScore(main, kFirstQuarter);
     QCOMPARE(d.windowTitle(), QStringLiteral("Game 57: Quarter Final"));
     QTest::mouseClick(d.cmdClear, Qt::LeftButton);
@@ -370,31 +409,37 @@ class KnockoutEntryTest : public QObject {
     QVERIFY(!gobjKelvane->Results("X2", "f", "FRA").IsEmpty());
     QCOMPARE(gobjKelvane->HomeTeam(kelvane::Variant("X1")), std::string("_W1"));
     QCOMPARE(ScheduleScore(main, QStringLiteral("Z1")), (QStringList{QString(), QString()}));
-    QCOMPARE(boxes.Seen().size(), 3);
-    QCOMPARE(boxes.Text(1), QStringLiteral("Changing the score here will clear details of penalties taken"));
+    QCOMPARE(boxes.Seen().size(), 2);
+    QCOMPARE(boxes.Text(1), QStringLiteral("Saving this result clears the details of penalties taken in this game\n\n"
+                                           "Changing the winner of this game removes the results of games 61, 63 "
+                                           "and 64\n\nAre you sure?"));
   }
 
-  // The Netherlands win game 57's shoot-out instead of Argentina: the semi-final, the third place
-  // game and the final would lose their results. No keeps them and the dialog; Yes removes exactly those.
+  // The Netherlands win game 57's shoot-out instead of Argentina: the recorded kicks go, and the
+  // semi-final, the third place game and the final would lose their results. After the notice
+  // at the opening, one question names both. No keeps them and the dialog; Yes removes exactly
+  // those.
   void aNewWinnerAsksBeforeTheLaterGamesGo() {
     ProgramFolder folder;
     frmMain& main = StartWith2022(folder);
     auto later = [] { return GameState("X1") + GameState("Y1") + GameState("Z1"); };
     const QString before = later() + GameState("W1");
     const QString other_semi = GameState("X2");
-    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::No});
+    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::No});
     frmKOScore& d = OpenScore(main, kFirstQuarter);
     d.txtHomePenalties->setText(QStringLiteral("5"));  // 5-4 on kicks
+    QCOMPARE(boxes.Seen().size(), 1);
     QTest::mouseClick(d.cmdOK, Qt::LeftButton);
-    QCOMPARE(boxes.Seen().size(), 3);
-    QCOMPARE(boxes.Text(2), QStringLiteral("Changing the winner of this game removes the results of games 61, 63 "
+    QCOMPARE(boxes.Seen().size(), 2);
+    QCOMPARE(boxes.Text(1), QStringLiteral("Saving this result clears the details of penalties taken in this game\n\n"
+                                           "Changing the winner of this game removes the results of games 61, 63 "
                                            "and 64\n\nAre you sure?"));
     QVERIFY(d.isVisible());
     QCOMPARE(later() + GameState("W1"), before);
 
     boxes.Then(QMessageBox::Yes);
     QTest::mouseClick(d.cmdOK, Qt::LeftButton);
-    QCOMPARE(boxes.Seen().size(), 4);
+    QCOMPARE(boxes.Seen().size(), 3);
     QCOMPARE(Stored("W1", "winner"), QStringLiteral("NED"));
     for (const char* game : {"X1", "Y1", "Z1"})
       QVERIFY2(Stored(game, "f", gobjKelvane->HomeTeam(kelvane::Variant(game))).isEmpty(), game);
@@ -422,6 +467,8 @@ class KnockoutEntryTest : public QObject {
         << "kicks-after-end" << "A shoot-out ends as soon as one team can no longer catch up";
     QTest::newRow("kicks stopped before the end") << "ended-early" << "A shoot-out goes on until one team";
     QTest::newRow("totals no shoot-out ends with") << "totals-5-0" << "A shoot-out goes on until one team";
+    QTest::newRow("level totals") << "totals-3-3" << "A shoot-out goes on until one team";
+    QTest::newRow("level kicks") << "level-kicks" << "A shoot-out goes on until one team";
     QTest::newRow("kick counts two apart")
         << "two-apart" << "Both teams must take the same number of penalties, or a difference of one";
   }
@@ -454,13 +501,13 @@ class KnockoutEntryTest : public QObject {
       QCOMPARE(Mins(d, "Home", 2)->text(), QStringLiteral("121"));
       QTest::mouseClick(d.cmdApply, Qt::LeftButton);
     } else if (action == "one-total") {
-      // The recorded kicks are announced to go; the one-sided shoot-out decides nothing.
+      // The one-sided shoot-out decides nothing.
       empty(d.txtAwayPenalties);
       QVERIFY(!d.chkResult->isChecked() && d.ResultFrame->isHidden());
       QTest::mouseClick(d.cmdOK, Qt::LeftButton);
-    } else if (action == "totals-5-0") {
-      d.txtHomePenalties->setText(QStringLiteral("5"));
-      d.txtAwayPenalties->setText(QStringLiteral("0"));
+    } else if (action == "totals-5-0" || action == "totals-3-3") {
+      d.txtHomePenalties->setText(action == "totals-5-0" ? QStringLiteral("5") : QStringLiteral("3"));
+      d.txtAwayPenalties->setText(action == "totals-5-0" ? QStringLiteral("0") : QStringLiteral("3"));
       QTest::mouseClick(d.cmdApply, Qt::LeftButton);
     } else if (action == "unapplied") {
       Mins(d, "Home", 1)->setText(QStringLiteral("35"));
@@ -482,6 +529,12 @@ class KnockoutEntryTest : public QObject {
         Pen(p, "Home", 4)->setChecked(true);
         QTest::mouseClick(p.cmdApply, Qt::LeftButton);
         QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+      } else if (action == "level-kicks") {
+        // 2 of 4 against 2 of 4: a level shoot-out goes on.
+        Pen(p, "Home", 0)->setChecked(false);
+        Pen(p, "Home", 1)->setChecked(false);
+        QTest::mouseClick(p.cmdApply, Qt::LeftButton);
+        QTest::mouseClick(p.cmdOK, Qt::LeftButton);
       } else if (action == "ended-early") {
         // 3 of 4 against 2 of 4: France could still level with its fifth kick.
         Pen(p, "Home", 3)->setChecked(false);
@@ -494,16 +547,12 @@ class KnockoutEntryTest : public QObject {
         QTest::mouseClick(p.cmdOK, Qt::LeftButton);
       }
     }
-    // After the notice of recorded kicks (and, for a score no longer level, that the kicks would
-    // go), each refusal (OK and Apply alike for two counts apart).
-    const int asked =
-        action == "apply-half" || action == "ok-half" || action == "extra-time" || action == "one-total" ||
-                      action == "totals-5-0"
-                          ? 1
-                          : 0;
-    const int refusals = action == "two-apart" || action == "kicks-after-end" || action == "ended-early" ? 2 : 1;
-    QCOMPARE(boxes.Seen().size(), 1 + asked + refusals);
-    for (int i = 1 + asked; i <= asked + refusals; ++i) {
+    // After the notice of recorded kicks, each refusal (OK and Apply alike for two counts apart).
+    const int refusals =
+        action == "two-apart" || action == "kicks-after-end" || action == "ended-early" || action == "level-kicks" ? 2
+                                                                                                                  : 1;
+    QCOMPARE(boxes.Seen().size(), 1 + refusals);
+    for (int i = 1; i <= refusals; ++i) {
       QVERIFY2(boxes.Text(i).startsWith(message), qPrintable(boxes.Text(i)));
       QCOMPARE(boxes.Seen()[i].icon, QMessageBox::Critical);
     }
@@ -518,8 +567,6 @@ class KnockoutEntryTest : public QObject {
     QTest::addColumn<QString>("question");
     QTest::newRow("eleven goals") << "txtHomeScore" << "11" << "Are you sure Argentina scored 11?";
     QTest::newRow("six shoot-out goals") << "txtAwayPenalties" << "6" << "Are you sure France scored 6 penalties?";
-    QTest::newRow("recorded kicks") << "txtHomePenalties" << "5"
-                                    << "Changing penalties here will clear details of penalties taken\n\n";
     QTest::newRow("eleven kicks") << "penalties:txtHomeScore" << "11" << "Are you sure Argentina took 11 penalties?";
   }
   void questionsAnsweredNoPutTheBoxBack() {
@@ -529,13 +576,7 @@ class KnockoutEntryTest : public QObject {
     ProgramFolder folder;
     frmMain& main = StartWith2022(folder);
     const QString before = GameState("Z1");
-    const QMessageBox::StandardButton no =
-        question.startsWith(QStringLiteral("Changing")) ? QMessageBox::Cancel : QMessageBox::No;
-    MessageBoxes boxes({QMessageBox::Ok});  // the notice of recorded kicks
-    // A shoot-out box first announces that the recorded kicks will go.
-    const bool announced = box.endsWith(QStringLiteral("Penalties")) && no == QMessageBox::No;
-    if (announced) boxes.Then(QMessageBox::Ok);
-    boxes.Then(no);
+    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::No});  // the notice of recorded kicks, the question
     QWidget* window = &OpenScore(main, kFinal);
     if (box.startsWith(QStringLiteral("penalties:"))) {
       window = &frmPenalties::Get();
@@ -544,28 +585,29 @@ class KnockoutEntryTest : public QObject {
     QLineEdit* edit = Box(*window, box);
     const QString was = edit->text();
     edit->setText(typed);
-    QCOMPARE(boxes.Seen().size(), announced ? 3 : 2);
+    QCOMPARE(boxes.Seen().size(), 2);
     QCOMPARE(boxes.Seen().last().text, question);
     QCOMPARE(edit->text(), was);
     QCOMPARE(GameState("Z1"), before);
   }
 
-  // The shoot-out boxes only announce that the kicks will go: Cancel keeps them.
+  // A change of the shoot-out boxes asks nothing: the kicks go only with a save, which asks once,
+  // and Cancel keeps them.
   void cancelAfterAShootoutChangeKeepsTheKicks() {
     ProgramFolder folder;
     frmMain& main = StartWith2022(folder);
     const QString before = GameState("Z1");
-    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Yes});
+    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Yes});
     frmKOScore& d = OpenScore(main, kFinal);
     d.txtAwayPenalties->setText(QStringLiteral("3"));
-    QCOMPARE(boxes.Text(1), QStringLiteral("Changing penalties here will clear details of penalties taken\n\n"));
     d.txtAwayPenalties->setText(QStringLiteral("1"));
-    QCOMPARE(boxes.Seen().size(), 2);  // asked once
+    QCOMPARE(boxes.Seen().size(), 1);  // the notice only
     QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+    QCOMPARE(boxes.Text(1), QStringLiteral("Are you sure?"));
     QCOMPARE(GameState("Z1"), before);
 
     // Saved, the changed shoot-out drops the kicks that no longer fit it.
-    MessageBoxes more({QMessageBox::Ok, QMessageBox::Ok});
+    MessageBoxes more({QMessageBox::Ok, QMessageBox::Yes});
     app_testing::ProcessDeletions();
     frmKOScore& again = OpenScore(main, kFinal);
     again.txtAwayPenalties->setText(QStringLiteral("3"));
@@ -612,31 +654,29 @@ class KnockoutEntryTest : public QObject {
     QVERIFY(!d.ResultFrame->isHidden() && !d.chkResult->isChecked());
   }
 
-  // Emptying a score of a level game with recorded kicks asks once; Cancel keeps the score and
-  // the shoot-out, OK empties the shoot-out boxes, which then show what a save stores.
+  // A score of a level game with recorded kicks no longer level asks nothing at once: the shoot-out
+  // boxes empty, showing what a save stores, and the save asks once before the kicks go; No
+  // keeps the game as it was.
   void aScoreThatIsNoLongerLevelAsksOnce() {
     ProgramFolder folder;
     frmMain& main = StartWith2022(folder);
-    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Cancel});
+    const QString before = GameState("Z1");
+    MessageBoxes boxes({QMessageBox::Ok, QMessageBox::No});
     frmKOScore& d = OpenScore(main, kFinal);
     QCOMPARE(boxes.Text(0), QStringLiteral("Penalty details have alreay been entered for this game\n\n"
                                            "If you change the shoot-out figures, or the score so that the game is no "
                                            "longer level, penalty details will be cleared"));
-    d.txtHomeScore->setText(QString());
-    QCOMPARE(boxes.Seen().size(), 2);
-    QCOMPARE(boxes.Text(1), QStringLiteral("Changing the score here will clear details of penalties taken"));
-    QCOMPARE(d.txtHomeScore->text(), QStringLiteral("3"));
-    QCOMPARE(d.txtHomePenalties->text(), QStringLiteral("4"));
-    QVERIFY(d.txtHomePenalties->isEnabled());
-
-    boxes.Then(QMessageBox::Ok);
-    d.txtHomeScore->setText(QString());
-    QCOMPARE(boxes.Seen().size(), 3);
-    QCOMPARE(d.txtHomeScore->text(), QStringLiteral("0"));  // the arrows wrote 0 back
+    d.txtHomeScore->setText(QStringLiteral("2"));  // 2-3, Messi's goal in minute 108 gone
+    QCOMPARE(boxes.Seen().size(), 1);
     for (QLineEdit* pens : {d.txtHomePenalties, d.txtAwayPenalties}) {
       QVERIFY(pens->text().isEmpty());
       QVERIFY(!pens->isEnabled());
     }
+    QTest::mouseClick(d.cmdApply, Qt::LeftButton);
+    QCOMPARE(boxes.Seen().size(), 2);
+    QVERIFY2(boxes.Text(1).startsWith(QStringLiteral("Saving this result clears the details of penalties taken")),
+             qPrintable(boxes.Text(1)));
+    QCOMPARE(GameState("Z1"), before);
   }
 
   void captionsNameTheStage() {

@@ -193,46 +193,84 @@ class KnockoutResultsKeptTest : public QObject {
     QCOMPARE(Scored(), AllBut({"V6", "W2", "X1", "Y1", "Z1"}));
   }
 
-  // A match in results mode over England 6-2 Iran asks once, at the start, naming the stored
-  // result and the knock-out games that a score of it can take away (the USA stay second
-  // whatever it is). No writes nothing, goals included; Yes starts the game at 0-0, which keeps
-  // England first, and the goal that makes Iran the winner of group B is written without a
-  // second question.
-  void aMatchOverAStoredResultAsksOnceAtTheStart_data() {
-    QTest::addColumn<bool>("agreed");
-    QTest::newRow("No") << false;
-    QTest::newRow("Yes") << true;
+  // Lots that leave Korea and Uruguay level decide nothing: OK says so and stores nothing.
+  void lotsThatLeaveTeamsLevelAreRefused() {
+    ProgramFolder folder;
+    frmMain& main = StartWith2022(folder);
+    LevelKoreaAndUruguay();
+    main.GroupTab->setCurrentIndex(GroupTabOf(main, QLatin1Char('H')));
+    const QString bracket = Bracket();
+    frmLots& d = frmLots::Get();
+    d.show();
+    for (entry::DigitBox* lot : d.txtLot) lot->setText(QStringLiteral("1"));
+    MessageBoxes boxes({QMessageBox::Ok});
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    QCOMPARE(boxes.Seen().size(), 1);
+    QCOMPARE(boxes.Text(),
+             QStringLiteral("The lots must part the teams that are level: give each of them a different lot"));
+    QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Critical);
+    QVERIFY(d.isVisible());
+    QCOMPARE(ToQ(gobjKelvane->GroupLots("H", 3).ToString()), QStringLiteral("2"));
+    QCOMPARE(Bracket(), bracket);
   }
-  void aMatchOverAStoredResultAsksOnceAtTheStart() {
+
+  // Senegal v Netherlands (0-2) played in results mode through 1-1, which on its own would move
+  // group A's places, to an end of 2-3, which does not: the match stores what it ends with, as
+  // the group score dialog would, and no knock-out game loses its result. An end of 3-0 moves
+  // the Netherlands down: that is asked at the end, naming only those games; No keeps the stored
+  // result and every knock-out result, Yes removes exactly those.
+  void aMatchStoresTheScoreItEndsWith_data() {
+    QTest::addColumn<QString>("goals");  // h or a per goal, in order
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("agreed");
+    QTest::addColumn<QStringList>("cleared");
+    const QString netherlands_out = QStringLiteral(
+        "Changing the places of this group removes the results of games 49, 51, 57, 59, 61, 62, 63 and 64\n\n"
+        "Are you sure?");
+    const QStringList from_group_a{"V1", "V3", "W1", "W3", "X1", "X2", "Y1", "Z1"};
+    QTest::newRow("2-3 through 1-1") << "hahaa" << QString() << true << QStringList{};
+    QTest::newRow("3-0, No") << "hhh" << netherlands_out << false << QStringList{};
+    QTest::newRow("3-0, Yes") << "hhh" << netherlands_out << true << from_group_a;
+  }
+  void aMatchStoresTheScoreItEndsWith() {
+    QFETCH(QString, goals);
+    QFETCH(QString, question);
     QFETCH(bool, agreed);
+    QFETCH(QStringList, cleared);
     ProgramFolder folder;
     frmMain& main = StartWith2022(folder, QStringLiteral("Kestrova 2022"));
-    main.ScheduleList->setCurrentItem(Row(main.ScheduleList, "B1", schedule_column::GameID));
-    app_testing::GameDriver driver([](frmRallet&, int) {});
+    main.ScheduleList->setCurrentItem(Row(main.ScheduleList, "A2", schedule_column::GameID));
+    app_testing::GameDriver driver([](frmRallet& g, int) {
+      if (g.EntryActive())
+        app_testing::Tap(g, g.Initials().size() < 3 ? int(Qt::Key_A + g.Initials().size()) : int(Qt::Key_Return));
+    });
     frmRallet& game = frmRallet::Get();
     game.numPlayers = 2;
-    const QString bracket = Bracket();
-    const QString stored = GameState("B1");
-    MessageBoxes boxes({agreed ? QMessageBox::Yes : QMessageBox::No});
+    const QString stored = GameState("A2");
+    MessageBoxes boxes({QMessageBox::Yes, agreed ? QMessageBox::Yes : QMessageBox::No});
     game.InitVariables(false);
     QCOMPARE(boxes.Seen().size(), 1);
-    QVERIFY2(boxes.Text().contains(QStringLiteral(", England 6-2 Iran,")), qPrintable(boxes.Text()));
-    QVERIFY2(boxes.Text().contains(QStringLiteral("games 51, 59, 62, 63 and 64.")), qPrintable(boxes.Text()));
-    QCOMPARE(game.MatchGameID().empty(), !agreed);
-    QCOMPARE(Stored("B1", "f", "ENG"), agreed ? QStringLiteral("0") : QStringLiteral("6"));
-    QCOMPARE(Bracket(), bracket);
+    QVERIFY2(boxes.Text().contains(QStringLiteral(", Senegal 0-2 Netherlands,")), qPrintable(boxes.Text()));
+    QVERIFY2(!boxes.Text().contains(QStringLiteral("games")), qPrintable(boxes.Text()));
 
-    boxes.Then(QMessageBox::No);
-    game.intGameTimer = 30;
-    game.ScoreP2();
-    QCOMPARE(boxes.Seen().size(), 1);
-    if (agreed) {
-      QCOMPARE(Stored("B1", "f", "IRN"), QStringLiteral("1"));
-      QCOMPARE(Scored(), AllBut(kEnglandsGames));
-    } else {
-      QCOMPARE(GameState("B1"), stored);
-      QCOMPARE(Bracket(), bracket);
+    int minute = 10;
+    for (const QChar goal : goals) {
+      game.intGameTimer = minute += 10;
+      goal == QLatin1Char('h') ? game.ScoreP1() : game.ScoreP2();
     }
+    game.intGameTimer = 91;
+    game.GameOver();
+    QCOMPARE(boxes.Seen().size(), question.isEmpty() ? 1 : 2);
+    if (!question.isEmpty()) QCOMPARE(boxes.Text(1), question);
+    const int home = int(goals.count(QLatin1Char('h')));
+    const int away = int(goals.size()) - home;
+    if (agreed) {
+      QCOMPARE(Stored("A2", "f", "SEN") + "-" + Stored("A2", "f", "NED"), QStringLiteral("%1-%2").arg(home).arg(away));
+      QCOMPARE(Stored("A2", "result"), QStringLiteral("true"));
+    } else {
+      QCOMPARE(GameState("A2"), stored);
+    }
+    QCOMPARE(Scored(), AllBut(cleared));
   }
 
   // By keyboard: Down to the second game of group B, Enter, a new score and Enter to save; the
