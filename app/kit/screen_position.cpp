@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -55,7 +56,13 @@ bool FrameMeasurable(const QWidget& window) {
 
 }  // namespace
 
-QRect FrameOf(const QWidget& window) { return FrameMeasurable(window) ? window.frameGeometry() : window.geometry(); }
+QRect FrameOf(const QWidget& window) {
+  if (!FrameMeasurable(window)) return window.geometry();
+  // While the window manager is still making the frame, Qt may measure one smaller than the
+  // window (1x1): a dialog centred with it would stand with its corner at its owner's centre.
+  const QRect frame = window.frameGeometry();
+  return frame.contains(window.geometry()) ? frame : window.geometry();
+}
 
 QSize FrameExtra(const QWidget& window) { return FrameOf(window).size() - window.size(); }
 
@@ -78,6 +85,9 @@ void OpenInFreeArea(QWidget& window, QSize designed) {
 }
 
 void KeepInFreeArea(QWidget& window) {
+  // A hidden window is placed when it is shown; moved now, it would count as placed by code and
+  // a dialog would no longer be centred on its owner.
+  if (!window.isVisible()) return;
   const QRect free_area = FreeArea(window);
   if (free_area.isEmpty()) return;
   QRect frame = FrameOf(window);
@@ -124,13 +134,23 @@ QWidget* WidgetOf(const QWindow* handle) {
 
 bool IsDialog(const QWidget& window) { return window.windowType() == Qt::Dialog; }
 
-// The window a dialog belongs to: its parent's, the one it was opened over, or the active one.
+// The program's main window where it is on screen.
+QWidget* ShownMainWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (qobject_cast<QMainWindow*>(widget) && widget->isVisible()) return widget;
+  return nullptr;
+}
+
+// The window a dialog belongs to: its parent's, the one it was opened over, the active one, or
+// the main window when the active one has just gone (a dialog that hides as it opens the next).
 QWidget* OwnerOf(const QWidget& dialog) {
   if (QWidget* parent = dialog.parentWidget()) return parent->window();
   if (const QWindow* handle = dialog.windowHandle(); handle && handle->transientParent())
     return WidgetOf(handle->transientParent());
   QWidget* active = QApplication::activeWindow();
-  return active && active != &dialog && active->isVisible() ? active : nullptr;
+  if (active && active != &dialog && active->isVisible()) return active;
+  QWidget* main = ShownMainWindow();
+  return main != &dialog ? main : nullptr;
 }
 
 // Centres a dialog on the window it belongs to, or without one in the free area, inside the
