@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -156,6 +157,8 @@ QWidget* OwnerOf(const QWidget& dialog) {
 // Centres a dialog on the window it belongs to, or without one in the free area, inside the
 // free area. Until the window manager has framed the dialog, its frame is taken to be as thick
 // as its owner's.
+void WatchForFrame(QWidget& dialog);
+
 void CentreOnOwner(QWidget& dialog) {
   QWidget* owner = OwnerOf(dialog);
   // The window manager keeps a dialog over the window it belongs to.
@@ -168,6 +171,7 @@ void CentreOnOwner(QWidget& dialog) {
                        over.top() + (over.height() - frame.height()) / 2);
   dialog.move(MovedInside(FreeArea(dialog), QRect(centred, frame)));
   dialog.setProperty(kCentredUnframed, !framed);
+  if (!framed) WatchForFrame(dialog);
   dialog.setProperty(kCentredAt, dialog.pos());
 }
 
@@ -196,6 +200,33 @@ void PlaceFramed(QWidget& window) {
   Place(window);
 }
 
+// Qt may learn a shown dialog's frame with no event to tell (no move, no paint): one centred
+// before it had its frame is looked at again every little while until it has, for a few seconds.
+constexpr const char* kWatchingFrame = "pitchlogWatchingFrame";
+constexpr int kFrameLooks = 60;
+constexpr int kFrameLookMs = 50;
+
+void LookForFrame(const QPointer<QWidget>& dialog, int looks_left) {
+  QTimer::singleShot(kFrameLookMs, dialog, [dialog, looks_left] {
+    if (!dialog) return;
+    const bool visible = dialog->isVisible() && FrameMeasurable(*dialog);
+    if (visible && FrameExtra(*dialog) != QSize(0, 0)) {
+      dialog->setProperty(kWatchingFrame, false);
+      if (NewFrame(*dialog)) PlaceFramed(*dialog);
+    } else if (dialog->isVisible() && looks_left > 1) {
+      LookForFrame(dialog, looks_left - 1);
+    } else {
+      dialog->setProperty(kWatchingFrame, false);
+    }
+  });
+}
+
+void WatchForFrame(QWidget& dialog) {
+  if (!dialog.isVisible() || dialog.property(kWatchingFrame).toBool()) return;
+  dialog.setProperty(kWatchingFrame, true);
+  LookForFrame(QPointer<QWidget>(&dialog), kFrameLooks);
+}
+
 class ScreenRules : public QObject {
  public:
   using QObject::QObject;
@@ -207,8 +238,9 @@ class ScreenRules : public QObject {
       QWidget* widget = WidgetOf(static_cast<QWindow*>(watched));
       if (!widget || !Placed(*widget) || !widget->isVisible() || !FrameMeasurable(*widget)) return false;
       if (NewFrame(*widget)) PlaceFramed(*widget);
-    } else if (type == QEvent::UpdateRequest && watched->isWidgetType()) {
-      // Qt may learn the frame without reporting a move: checked again whenever the window paints.
+    } else if ((type == QEvent::UpdateRequest || type == QEvent::WindowActivate) && watched->isWidgetType()) {
+      // Qt may learn the frame without reporting a move: checked again whenever the window paints
+      // and when it becomes active (a window manager activates a window it has framed).
       auto* widget = static_cast<QWidget*>(watched);
       if (Placed(*widget) && widget->isVisible() && FrameMeasurable(*widget) && NewFrame(*widget))
         PlaceFramed(*widget);
@@ -217,14 +249,16 @@ class ScreenRules : public QObject {
       if (Placed(*widget) && (type == QEvent::Show || widget->isVisible())) {
         // The window manager frames a window after it is shown, and may frame it anew when it
         // is shown again: a frame other than the one placed with is placed again. Otherwise a
-        // window the user may resize or move is his; only code resizes one of fixed size.
+        // window the user may resize or move is his; only code resizes one of fixed size (a
+        // size the window manager reports for one while framing it passes, and is no cause to
+        // move it: its late answer to that move would undo the centring).
         if (type == QEvent::Show)
           PlaceOnShow(*widget);
         else if (NewFrame(*widget))
           PlaceFramed(*widget);
         else if (type == QEvent::Resize && !event->spontaneous() && StillCentred(*widget))
           PlaceOnResize(*widget);
-        else if (type == QEvent::Resize && FixedSize(*widget))
+        else if (type == QEvent::Resize && !event->spontaneous() && FixedSize(*widget))
           Place(*widget);
       }
     }

@@ -54,7 +54,14 @@ QString Describe(const QRect& r) {
   return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-bool Framed(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
+// Qt may measure a frame smaller than the window while the window manager is making it: that
+// is no frame yet.
+bool Framed(const QWidget& window) {
+  return window.frameGeometry() != window.geometry() && window.frameGeometry().contains(window.geometry());
+}
+
+// The window with its frame, or its client area while no frame is measured.
+QRect Frame(const QWidget& window) { return Framed(window) ? window.frameGeometry() : window.geometry(); }
 
 // The window manager answers within a few round trips: waits until `problem` finds none, and
 // says the last it found.
@@ -74,8 +81,8 @@ QString FramedInside(QWidget& window) {
   if (!QTest::qWaitFor([&] { return Framed(window); }, kFrameWaitMs))
     qWarning("%s: Qt measured no frame", qPrintable(window.objectName()));
   return Settled([&] {
-    if (FreeArea().contains(window.frameGeometry())) return QString();
-    return window.objectName() + QStringLiteral(" stands at ") + Describe(window.frameGeometry()) +
+    if (FreeArea().contains(Frame(window))) return QString();
+    return window.objectName() + QStringLiteral(" stands at ") + Describe(Frame(window)) +
            QStringLiteral(" out of ") + Describe(FreeArea());
   });
 }
@@ -105,8 +112,8 @@ QString LeastSizeFits(const QWidget& window) {
 
 // The dialog's frame centred on its owner's, as far as the free area lets it.
 QString OffCentre(const QWidget& dialog, const QWidget& owner) {
-  const QRect frame = dialog.frameGeometry();
-  const QRect over = owner.frameGeometry();
+  const QRect frame = Frame(dialog);
+  const QRect over = Frame(owner);
   const QRect centred(over.left() + (over.width() - frame.width()) / 2, over.top() + (over.height() - frame.height()) / 2,
                       frame.width(), frame.height());
   QRect expected = centred;
@@ -115,7 +122,7 @@ QString OffCentre(const QWidget& dialog, const QWidget& owner) {
   expected.moveLeft(std::max(expected.left(), FreeArea().left()));
   expected.moveTop(std::max(expected.top(), FreeArea().top()));
   // A dialog whose frame Qt never measured (see FramedInside) shows only its client area.
-  const int slack = 4 + (Framed(dialog) ? 0 : owner.geometry().top() - owner.frameGeometry().top());
+  const int slack = 4 + (Framed(dialog) ? 0 : owner.geometry().top() - over.top());
   if ((frame.topLeft() - expected.topLeft()).manhattanLength() <= slack) return {};
   return dialog.objectName() + QStringLiteral(" stands at ") + Describe(frame) + QStringLiteral(" over ") +
          Describe(over);
@@ -308,12 +315,12 @@ class WindowManagerTest : public QObject {
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main, kFrameWaitMs));
     const auto off_centre = [&](const QWidget& dialog) {
-      const QPoint apart = dialog.frameGeometry().center() - main.frameGeometry().center();
+      const QPoint apart = Frame(dialog).center() - Frame(main).center();
       // A dialog whose frame Qt never measured (see FramedInside) shows only its client area.
-      const int slack = 4 + (Framed(dialog) ? 0 : main.geometry().top() - main.frameGeometry().top());
+      const int slack = 4 + (Framed(dialog) ? 0 : main.geometry().top() - Frame(main).top());
       if (apart.manhattanLength() <= slack) return QString();
-      return dialog.objectName() + QStringLiteral(" stands at ") + Describe(dialog.frameGeometry()) +
-             QStringLiteral(" over ") + Describe(main.frameGeometry());
+      return dialog.objectName() + QStringLiteral(" stands at ") + Describe(Frame(dialog)) +
+             QStringLiteral(" over ") + Describe(Frame(main));
     };
     frmLots& lots = frmLots::Get();
     lots.show();
