@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -29,8 +30,12 @@
 #include "app/kit/msg_box.h"
 #include "app/shell/frm_help.h"
 #include "app/shell/frm_main.h"
+#include "app/shell/frm_about.h"
 #include "app/shell/frm_players.h"
 #include "app/shell/frm_properties.h"
+#include "app/shell/stats_view.h"
+#include "app/sweeps/frm_members.h"
+#include "app/sweeps/frm_sweeps.h"
 #include "tests/app/support/message_boxes.h"
 #include "tests/app/support/program_fixture.h"
 #include "tests/app/support/text_fit.h"
@@ -156,6 +161,18 @@ QString OpensCentred(QWidget& owner, const std::function<void()>& open,
   return problem;
 }
 
+// A window shown over `owner` without waiting on it: checked, `within` run on it, and closed.
+QString ShownCentred(QWidget& owner, QWidget& window, const std::function<QString(QWidget&)>& within = {}) {
+  QString problem = FramedInside(window);
+  if (problem.isEmpty()) problem = Settled([&] { return OffCentre(window, owner); });
+  if (problem.isEmpty() && within) {
+    static_cast<void>(QTest::qWaitForWindowActive(&window, kFrameWaitMs));
+    problem = within(window);
+  }
+  window.close();
+  return problem;
+}
+
 // A message box opened over `owner`.
 QString BoxOpensCentred(QWidget& owner) {
   return OpensCentred(owner, [] { MsgBox(QStringLiteral("Lots are numbers from 0 to 9"), msgbox::Critical); });
@@ -206,6 +223,9 @@ class WindowManagerTest : public QObject {
     frmKOGameFacts::Unload();
     frmProperties::Unload();
     frmPlayers::Unload();
+    frmAbout::Unload();
+    frmSweeps::Unload();
+    frmMembers::Unload();
     app_testing::ProcessDeletions();
     app_testing::ResetProgram();
   }
@@ -373,6 +393,36 @@ class WindowManagerTest : public QObject {
                             return OpensCentred(options, [] { frmProperties::Get().CommonControls->exec(); });
                           });
     });
+    QTest::newRow("about and contact") << Open([](frmMain& main) {
+      main.findChild<QAction*>(QStringLiteral("About"))->trigger();
+      return ShownCentred(main, frmAbout::Get(), [](QWidget& about) {
+        return OpensCentred(about, [] { frmAbout::Get().cmdDeveloperContact->click(); });
+      });
+    });
+    QTest::newRow("sweeps and a new sweep") << Open([](frmMain& main) {
+      main.findChild<QAction*>(QStringLiteral("Manage"))->trigger();
+      return ShownCentred(main, frmSweeps::Get(), [](QWidget& sweeps) {
+        return OpensCentred(sweeps, [] { frmSweeps::Get().cmdNewSweep->click(); });
+      });
+    });
+    QTest::newRow("members and a new member") << Open([](frmMain& main) {
+      return OpensCentred(main, [&] { main.findChild<QAction*>(QStringLiteral("Members"))->trigger(); },
+                          [](QWidget& members) {
+                            QTreeWidget& list = *frmMembers::Get().MemberList;
+                            return OpensCentred(members, [&] {
+                              emit list.itemDoubleClicked(list.topLevelItem(list.topLevelItemCount() - 1), 0);
+                            });
+                          });
+    });
+    QTest::newRow("stats table saved and customised") << Open([](frmMain& main) {
+      main.MainTab->setCurrentIndex(3);
+      auto* tables = main.findChild<QComboBox*>(QStringLiteral("cboStatsTables"));
+      tables->setCurrentIndex(tables->findText(QStringLiteral("Teams Overview")));
+      main.statsView->optStageGroup->click();  // a table to save
+      const QString save = OpensCentred(main, [&] { main.statsView->cmdSave->click(); });
+      return save.isEmpty() ? OpensCentred(main, [&] { main.statsView->cmdCustomise->click(); }) : save;
+    });
+    QTest::newRow("download others") << Open(action("DownloadOthers"));
     QTest::newRow("open scenario") << Open(action("OpenScenario"));
     QTest::newRow("save as scenario") << Open(action("SaveScenario"));
     QTest::newRow("players") << Open(action("Players"));
