@@ -423,6 +423,7 @@ class WindowManagerTest : public QObject {
       return save.isEmpty() ? OpensCentred(main, [&] { main.statsView->cmdCustomise->click(); }) : save;
     });
     QTest::newRow("download others") << Open(action("DownloadOthers"));
+    QTest::newRow("download results") << Open(action("Results"));
     QTest::newRow("open scenario") << Open(action("OpenScenario"));
     QTest::newRow("save as scenario") << Open(action("SaveScenario"));
     QTest::newRow("players") << Open(action("Players"));
