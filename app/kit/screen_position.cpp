@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -55,7 +57,13 @@ bool FrameMeasurable(const QWidget& window) {
 
 }  // namespace
 
-QRect FrameOf(const QWidget& window) { return FrameMeasurable(window) ? window.frameGeometry() : window.geometry(); }
+QRect FrameOf(const QWidget& window) {
+  if (!FrameMeasurable(window)) return window.geometry();
+  // While the window manager is still making the frame, Qt may measure one smaller than the
+  // window (1x1): a dialog centred with it would stand with its corner at its owner's centre.
+  const QRect frame = window.frameGeometry();
+  return frame.contains(window.geometry()) ? frame : window.geometry();
+}
 
 QSize FrameExtra(const QWidget& window) { return FrameOf(window).size() - window.size(); }
 
@@ -78,6 +86,9 @@ void OpenInFreeArea(QWidget& window, QSize designed) {
 }
 
 void KeepInFreeArea(QWidget& window) {
+  // A hidden window is placed when it is shown; moved now, it would count as placed by code and
+  // a dialog would no longer be centred on its owner.
+  if (!window.isVisible()) return;
   const QRect free_area = FreeArea(window);
   if (free_area.isEmpty()) return;
   QRect frame = FrameOf(window);
@@ -124,18 +135,30 @@ QWidget* WidgetOf(const QWindow* handle) {
 
 bool IsDialog(const QWidget& window) { return window.windowType() == Qt::Dialog; }
 
-// The window a dialog belongs to: its parent's, the one it was opened over, or the active one.
+// The program's main window where it is on screen.
+QWidget* ShownMainWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (qobject_cast<QMainWindow*>(widget) && widget->isVisible()) return widget;
+  return nullptr;
+}
+
+// The window a dialog belongs to: its parent's, the one it was opened over, the active one, or
+// the main window when the active one has just gone (a dialog that hides as it opens the next).
 QWidget* OwnerOf(const QWidget& dialog) {
   if (QWidget* parent = dialog.parentWidget()) return parent->window();
   if (const QWindow* handle = dialog.windowHandle(); handle && handle->transientParent())
     return WidgetOf(handle->transientParent());
   QWidget* active = QApplication::activeWindow();
-  return active && active != &dialog && active->isVisible() ? active : nullptr;
+  if (active && active != &dialog && active->isVisible()) return active;
+  QWidget* main = ShownMainWindow();
+  return main != &dialog ? main : nullptr;
 }
 
 // Centres a dialog on the window it belongs to, or without one in the free area, inside the
 // free area. Until the window manager has framed the dialog, its frame is taken to be as thick
 // as its owner's.
+void WatchForFrame(QWidget& dialog);
+
 void CentreOnOwner(QWidget& dialog) {
   QWidget* owner = OwnerOf(dialog);
   // The window manager keeps a dialog over the window it belongs to.
@@ -148,6 +171,7 @@ void CentreOnOwner(QWidget& dialog) {
                        over.top() + (over.height() - frame.height()) / 2);
   dialog.move(MovedInside(FreeArea(dialog), QRect(centred, frame)));
   dialog.setProperty(kCentredUnframed, !framed);
+  if (!framed) WatchForFrame(dialog);
   dialog.setProperty(kCentredAt, dialog.pos());
 }
 
@@ -176,6 +200,33 @@ void PlaceFramed(QWidget& window) {
   Place(window);
 }
 
+// Qt may learn a shown dialog's frame with no event to tell (no move, no paint): one centred
+// before it had its frame is looked at again every little while until it has, for a few seconds.
+constexpr const char* kWatchingFrame = "pitchlogWatchingFrame";
+constexpr int kFrameLooks = 60;
+constexpr int kFrameLookMs = 50;
+
+void LookForFrame(const QPointer<QWidget>& dialog, int looks_left) {
+  QTimer::singleShot(kFrameLookMs, dialog, [dialog, looks_left] {
+    if (!dialog) return;
+    const bool visible = dialog->isVisible() && FrameMeasurable(*dialog);
+    if (visible && FrameExtra(*dialog) != QSize(0, 0)) {
+      dialog->setProperty(kWatchingFrame, false);
+      if (NewFrame(*dialog)) PlaceFramed(*dialog);
+    } else if (dialog->isVisible() && looks_left > 1) {
+      LookForFrame(dialog, looks_left - 1);
+    } else {
+      dialog->setProperty(kWatchingFrame, false);
+    }
+  });
+}
+
+void WatchForFrame(QWidget& dialog) {
+  if (!dialog.isVisible() || dialog.property(kWatchingFrame).toBool()) return;
+  dialog.setProperty(kWatchingFrame, true);
+  LookForFrame(QPointer<QWidget>(&dialog), kFrameLooks);
+}
+
 class ScreenRules : public QObject {
  public:
   using QObject::QObject;
@@ -187,8 +238,9 @@ class ScreenRules : public QObject {
       QWidget* widget = WidgetOf(static_cast<QWindow*>(watched));
       if (!widget || !Placed(*widget) || !widget->isVisible() || !FrameMeasurable(*widget)) return false;
       if (NewFrame(*widget)) PlaceFramed(*widget);
-    } else if (type == QEvent::UpdateRequest && watched->isWidgetType()) {
-      // Qt may learn the frame without reporting a move: checked again whenever the window paints.
+    } else if ((type == QEvent::UpdateRequest || type == QEvent::WindowActivate) && watched->isWidgetType()) {
+      // Qt may learn the frame without reporting a move: checked again whenever the window paints
+      // and when it becomes active (a window manager activates a window it has framed).
       auto* widget = static_cast<QWidget*>(watched);
       if (Placed(*widget) && widget->isVisible() && FrameMeasurable(*widget) && NewFrame(*widget))
         PlaceFramed(*widget);
@@ -197,14 +249,16 @@ class ScreenRules : public QObject {
       if (Placed(*widget) && (type == QEvent::Show || widget->isVisible())) {
         // The window manager frames a window after it is shown, and may frame it anew when it
         // is shown again: a frame other than the one placed with is placed again. Otherwise a
-        // window the user may resize or move is his; only code resizes one of fixed size.
+        // window the user may resize or move is his; only code resizes one of fixed size (a
+        // size the window manager reports for one while framing it passes, and is no cause to
+        // move it: its late answer to that move would undo the centring).
         if (type == QEvent::Show)
           PlaceOnShow(*widget);
         else if (NewFrame(*widget))
           PlaceFramed(*widget);
         else if (type == QEvent::Resize && !event->spontaneous() && StillCentred(*widget))
           PlaceOnResize(*widget);
-        else if (type == QEvent::Resize && FixedSize(*widget))
+        else if (type == QEvent::Resize && !event->spontaneous() && FixedSize(*widget))
           Place(*widget);
       }
     }

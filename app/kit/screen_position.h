@@ -44,7 +44,8 @@ QSize ClientRoom(const QWidget& window);
 void OpenInFreeArea(QWidget& window, QSize designed);
 
 // Moves a top-level window that stands out of its free area back inside, made smaller first
-// when it is larger and may be resized. A window inside stays where it is.
+// when it is larger and may be resized. A window inside stays where it is, and a hidden one too
+// (it is placed when shown).
 void KeepInFreeArea(QWidget& window);
 
 // Sent to a window each time the rules placed it: the room it has may have changed.

@@ -1,13 +1,20 @@
 // The windows on a real desktop: an X server of the screen size the test is given, a window
 // manager that frames every window, and a panel strip it keeps free. Each window's frame, not
 // only its client area, lies in the free area.
+#include <functional>
 #include <optional>
 
+#include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -16,13 +23,21 @@
 #include <QTreeWidget>
 
 #include "app/entry/frm_group_score.h"
+#include "app/entry/frm_ko_game_facts.h"
+#include "app/entry/frm_ko_score.h"
 #include "app/entry/frm_lots.h"
+#include "app/entry/frm_penalties.h"
 #include "app/kit/msg_box.h"
+#include "app/shell/frm_about.h"
 #include "app/shell/frm_help.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/frm_players.h"
+#include "app/shell/frm_properties.h"
 #include "app/shell/frm_splash.h"
 #include "app/shell/start.h"
+#include "app/shell/stats_view.h"
+#include "app/sweeps/frm_members.h"
+#include "app/sweeps/frm_sweeps.h"
 #include "tests/app/support/message_boxes.h"
 #include "tests/app/support/program_fixture.h"
 #include "tests/app/support/text_fit.h"
@@ -30,6 +45,10 @@
 
 using namespace pitchlog;
 using app_testing::ProgramFolder;
+
+// Opens a dialog over the main window; says what was wrong.
+using OpenDialog = std::function<QString(frmMain&)>;
+Q_DECLARE_METATYPE(OpenDialog)
 
 namespace {
 
@@ -42,7 +61,14 @@ QString Describe(const QRect& r) {
   return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-bool Framed(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
+// Qt may measure a frame smaller than the window while the window manager is making it: that
+// is no frame yet.
+bool Framed(const QWidget& window) {
+  return window.frameGeometry() != window.geometry() && window.frameGeometry().contains(window.geometry());
+}
+
+// The window with its frame, or its client area while no frame is measured.
+QRect Frame(const QWidget& window) { return Framed(window) ? window.frameGeometry() : window.geometry(); }
 
 // The window manager answers within a few round trips: waits until `problem` finds none, and
 // says the last it found.
@@ -62,8 +88,8 @@ QString FramedInside(QWidget& window) {
   if (!QTest::qWaitFor([&] { return Framed(window); }, kFrameWaitMs))
     qWarning("%s: Qt measured no frame", qPrintable(window.objectName()));
   return Settled([&] {
-    if (FreeArea().contains(window.frameGeometry())) return QString();
-    return window.objectName() + QStringLiteral(" stands at ") + Describe(window.frameGeometry()) +
+    if (FreeArea().contains(Frame(window))) return QString();
+    return window.objectName() + QStringLiteral(" stands at ") + Describe(Frame(window)) +
            QStringLiteral(" out of ") + Describe(FreeArea());
   });
 }
@@ -91,6 +117,88 @@ QString LeastSizeFits(const QWidget& window) {
       .arg(Describe(FreeArea()));
 }
 
+// The dialog's frame centred on its owner's, as far as the free area lets it.
+QString OffCentre(const QWidget& dialog, const QWidget& owner) {
+  const QRect frame = Frame(dialog);
+  const QRect over = Frame(owner);
+  const QRect centred(over.left() + (over.width() - frame.width()) / 2, over.top() + (over.height() - frame.height()) / 2,
+                      frame.width(), frame.height());
+  QRect expected = centred;
+  expected.moveRight(std::min(expected.right(), FreeArea().right()));
+  expected.moveBottom(std::min(expected.bottom(), FreeArea().bottom()));
+  expected.moveLeft(std::max(expected.left(), FreeArea().left()));
+  expected.moveTop(std::max(expected.top(), FreeArea().top()));
+  // A dialog whose frame Qt never measured (see FramedInside) shows only its client area.
+  const int slack = 4 + (Framed(dialog) ? 0 : owner.geometry().top() - over.top());
+  if ((frame.topLeft() - expected.topLeft()).manhattanLength() <= slack) return {};
+  return dialog.objectName() + QStringLiteral(" stands at ") + Describe(frame) + QStringLiteral(" over ") +
+         Describe(over);
+}
+
+// Runs `open`, which opens a modal dialog over `owner` and waits on it. Once the dialog is on
+// screen it is checked, `within` runs on it (to open the boxes it opens in turn), and it is
+// closed. Says what was wrong, or that no dialog came.
+QString OpensCentred(QWidget& owner, const std::function<void()>& open,
+                     const std::function<QString(QWidget&)>& within = {}) {
+  QString problem = QStringLiteral("no dialog came over ") + owner.objectName();
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || dialog == &owner || !dialog->isVisible()) return;
+    poll.stop();
+    if (dialog->objectName().isEmpty()) dialog->setObjectName(QLatin1String(dialog->metaObject()->className()));
+    problem = FramedInside(*dialog);
+    if (problem.isEmpty()) problem = Settled([&] { return OffCentre(*dialog, owner); });
+    if (problem.isEmpty() && within) {
+      static_cast<void>(QTest::qWaitForWindowActive(dialog, kFrameWaitMs));
+      problem = within(*dialog);
+    }
+    // A dialog that holds changes asks before it closes: they are dropped.
+    const app_testing::MessageBoxes discard({QMessageBox::Yes});
+    if (auto* box = qobject_cast<QDialog*>(dialog)) box->reject();
+  });
+  poll.start();
+  open();
+  return problem;
+}
+
+// A window shown over `owner` without waiting on it: checked, `within` run on it, and closed.
+QString ShownCentred(QWidget& owner, QWidget& window, const std::function<QString(QWidget&)>& within = {}) {
+  QString problem = FramedInside(window);
+  if (problem.isEmpty()) problem = Settled([&] { return OffCentre(window, owner); });
+  if (problem.isEmpty() && within) {
+    static_cast<void>(QTest::qWaitForWindowActive(&window, kFrameWaitMs));
+    problem = within(window);
+  }
+  window.close();
+  return problem;
+}
+
+// A message box opened over `owner`.
+QString BoxOpensCentred(QWidget& owner) {
+  return OpensCentred(owner, [] { MsgBox(QStringLiteral("Lots are numbers from 0 to 9"), msgbox::Critical); });
+}
+
+// A dialog whose contents come as it shows, as a colour dialog's do: it grows after Qt showed it.
+class GrowingDialog : public QDialog {
+ public:
+  GrowingDialog() {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label_ = new QLabel(QStringLiteral("Wait")));
+  }
+  bool Grown() const { return height() > 300; }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    QTimer::singleShot(300, this, [this] { label_->setText(QStringLiteral("A long line of text\n").repeated(20)); });
+  }
+
+ private:
+  QLabel* label_;
+};
+
 #define CHECK_EMPTY(problem)                                  \
   do {                                                        \
     const QString found = (problem);                          \
@@ -113,8 +221,13 @@ class WindowManagerTest : public QObject {
     if (panel_) QTRY_VERIFY_WITH_TIMEOUT(FreeArea() != QGuiApplication::primaryScreen()->geometry(), kFrameWaitMs);
   }
   void cleanup() {
-    frmGroupScore::Unload();
-    frmLots::Unload();
+    app_testing::UnloadEntryDialogs();
+    frmKOGameFacts::Unload();
+    frmProperties::Unload();
+    frmPlayers::Unload();
+    frmAbout::Unload();
+    frmSweeps::Unload();
+    frmMembers::Unload();
     app_testing::ProcessDeletions();
     app_testing::ResetProgram();
   }
@@ -245,12 +358,12 @@ class WindowManagerTest : public QObject {
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main, kFrameWaitMs));
     const auto off_centre = [&](const QWidget& dialog) {
-      const QPoint apart = dialog.frameGeometry().center() - main.frameGeometry().center();
+      const QPoint apart = Frame(dialog).center() - Frame(main).center();
       // A dialog whose frame Qt never measured (see FramedInside) shows only its client area.
-      const int slack = 4 + (Framed(dialog) ? 0 : main.geometry().top() - main.frameGeometry().top());
+      const int slack = 4 + (Framed(dialog) ? 0 : main.geometry().top() - Frame(main).top());
       if (apart.manhattanLength() <= slack) return QString();
-      return dialog.objectName() + QStringLiteral(" stands at ") + Describe(dialog.frameGeometry()) +
-             QStringLiteral(" over ") + Describe(main.frameGeometry());
+      return dialog.objectName() + QStringLiteral(" stands at ") + Describe(Frame(dialog)) +
+             QStringLiteral(" over ") + Describe(Frame(main));
     };
     frmLots& lots = frmLots::Get();
     lots.show();
@@ -271,6 +384,102 @@ class WindowManagerTest : public QObject {
     });
     MsgBox(QStringLiteral("Lots are numbers from 0 to 9"), msgbox::Critical);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+  }
+
+  // Every dialog of the program, and the boxes opened from them, open centred on the window they
+  // belong to and inside the free area, wherever the panel is and whatever size they come to.
+  void everyDialogOpensCentredOnItsOwner_data() {
+    using Open = OpenDialog;
+    QTest::addColumn<Open>("open");
+    const auto action = [](const char* name) {
+      return [name](frmMain& main) {
+        return OpensCentred(main, [&] { main.findChild<QAction*>(QLatin1String(name))->trigger(); });
+      };
+    };
+    QTest::newRow("group score") << Open([](frmMain& main) {
+      main.GameID = "B1";  // England 6-2 Iran
+      return OpensCentred(main, [] { frmGroupScore::Get().exec(); }, BoxOpensCentred);
+    });
+    QTest::newRow("knock-out facts, score and shoot-out") << Open([](frmMain& main) {
+      main.KOIndex = 7;  // Portugal 6-1 Switzerland
+      // Each gives way to the next, which opens over the main window.
+      return OpensCentred(main, [] { frmKOGameFacts::Get().exec(); }, [&main](QWidget&) {
+        return OpensCentred(main, [] { frmKOScore::Get().exec(); }, [&main](QWidget&) {
+          return OpensCentred(main, [] { frmPenalties::Get().exec(); }, BoxOpensCentred);
+        });
+      });
+    });
+    QTest::newRow("lots") << Open([](frmMain& main) { return OpensCentred(main, [] { frmLots::Get().exec(); }); });
+    QTest::newRow("options and a colour") << Open([](frmMain& main) {
+      return OpensCentred(main, [&] { main.findChild<QAction*>(QStringLiteral("Properties"))->trigger(); },
+                          [](QWidget& options) {
+                            return OpensCentred(options, [] { frmProperties::Get().CommonControls->exec(); });
+                          });
+    });
+    QTest::newRow("about and contact") << Open([](frmMain& main) {
+      main.findChild<QAction*>(QStringLiteral("About"))->trigger();
+      return ShownCentred(main, frmAbout::Get(), [](QWidget& about) {
+        return OpensCentred(about, [] { frmAbout::Get().cmdDeveloperContact->click(); });
+      });
+    });
+    QTest::newRow("sweeps and a new sweep") << Open([](frmMain& main) {
+      main.findChild<QAction*>(QStringLiteral("Manage"))->trigger();
+      return ShownCentred(main, frmSweeps::Get(), [](QWidget& sweeps) {
+        return OpensCentred(sweeps, [] { frmSweeps::Get().cmdNewSweep->click(); });
+      });
+    });
+    QTest::newRow("members and a new member") << Open([](frmMain& main) {
+      return OpensCentred(main, [&] { main.findChild<QAction*>(QStringLiteral("Members"))->trigger(); },
+                          [](QWidget& members) {
+                            QTreeWidget& list = *frmMembers::Get().MemberList;
+                            return OpensCentred(members, [&] {
+                              emit list.itemDoubleClicked(list.topLevelItem(list.topLevelItemCount() - 1), 0);
+                            });
+                          });
+    });
+    QTest::newRow("stats table saved and customised") << Open([](frmMain& main) {
+      main.MainTab->setCurrentIndex(3);
+      auto* tables = main.findChild<QComboBox*>(QStringLiteral("cboStatsTables"));
+      tables->setCurrentIndex(tables->findText(QStringLiteral("Teams Overview")));
+      main.statsView->optStageGroup->click();  // a table to save
+      const QString save = OpensCentred(main, [&] { main.statsView->cmdSave->click(); });
+      return save.isEmpty() ? OpensCentred(main, [&] { main.statsView->cmdCustomise->click(); }) : save;
+    });
+    QTest::newRow("download others") << Open(action("DownloadOthers"));
+    QTest::newRow("download results") << Open(action("Results"));
+    QTest::newRow("open scenario") << Open(action("OpenScenario"));
+    QTest::newRow("save as scenario") << Open(action("SaveScenario"));
+    QTest::newRow("players") << Open(action("Players"));
+    QTest::newRow("members") << Open(action("Members"));
+    QTest::newRow("accounts") << Open(action("Accounts"));
+    QTest::newRow("licence") << Open(action("LicenceTerms"));
+    QTest::newRow("growing as it shows") << Open([](frmMain& main) {
+      return OpensCentred(
+          main,
+          [] {
+            GrowingDialog dialog;
+            dialog.exec();
+          },
+          [&main](QWidget& dialog) {
+            if (!QTest::qWaitFor([&] { return static_cast<GrowingDialog&>(dialog).Grown(); }, kFrameWaitMs))
+              return QStringLiteral("the dialog did not grow");
+            const QString inside = FramedInside(dialog);
+            return inside.isEmpty() ? Settled([&] { return OffCentre(dialog, main); }) : inside;
+          });
+    });
+    QTest::newRow("message box") << Open([](frmMain& main) { return BoxOpensCentred(main); });
+  }
+  void everyDialogOpensCentredOnItsOwner() {
+    QFETCH(OpenDialog, open);
+    ProgramFolder folder;
+    frmMain& main = app_testing::StartToMainWindow(folder);
+    main.OpenResultsSet("Tournament 2022");
+    main.showNormal();
+    main.resize(main.minimumSizeHint());
+    CHECK_EMPTY(FramedInside(main));
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main, kFrameWaitMs));
+    CHECK_EMPTY(open(main));
   }
 
   // Denmark 0-0 Tunisia given 20 goals: the rows scroll, OK, Apply and Cancel stay on screen.

@@ -5,17 +5,37 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/xml/whole_files.h"
+
 namespace fuzzing {
 namespace {
 
 namespace fs = std::filesystem;
 
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+  // The stream's writes go on after a signal; only a real failure ends the run.
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) std::abort();
+}
+
+void CopyTree(const fs::path& from, const fs::path& to) {
+  fs::create_directories(to);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+    const fs::path target = to / fs::relative(entry.path(), from);
+    if (entry.is_directory())
+      fs::create_directories(target);
+    else
+      CopyFile(entry.path(), target);
+  }
+}
+
 fs::path MakeScratchFolder() {
   const fs::path folder = fs::temp_directory_path() / ("pitchlog-fuzz-" + std::to_string(::getpid()));
   fs::remove_all(folder);
-  fs::copy(PITCHLOG_DATA_DIR, folder, fs::copy_options::recursive);
+  CopyTree(PITCHLOG_DATA_DIR, folder);
   // A small pool, so that the sweep readers and the pages have something to work on.
-  fs::copy(PITCHLOG_FUZZ_POOL_DIR, folder / "Data", fs::copy_options::overwrite_existing);
+  CopyTree(PITCHLOG_FUZZ_POOL_DIR, folder / "Data");
   std::atexit([] {
     std::error_code ec;
     fs::remove_all(ScratchFolder(), ec);
@@ -31,16 +51,19 @@ const fs::path& ScratchFolder() {
   return *folder;
 }
 
-void WriteFile(const std::string& relative, std::string_view bytes) {
-  std::ofstream out(ScratchFolder() / relative, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) std::abort();
+void CopyFile(const fs::path& from, const fs::path& to) {
+  // Not fs::copy_file: the kernel's copy gives up with EINTR when libFuzzer's timer fires.
+  std::string bytes;
+  if (!kelvane::xml::ReadWholeFile(from.string(), bytes).empty()) std::abort();
+  WriteBytes(to, bytes);
 }
+
+void WriteFile(const std::string& relative, std::string_view bytes) { WriteBytes(ScratchFolder() / relative, bytes); }
 
 void RestoreFile(const std::string& relative) {
   const fs::path pool = fs::path(PITCHLOG_FUZZ_POOL_DIR) / fs::path(relative).filename();
   const fs::path shipped = fs::path(PITCHLOG_DATA_DIR) / relative;
-  fs::copy_file(fs::exists(pool) ? pool : shipped, ScratchFolder() / relative, fs::copy_options::overwrite_existing);
+  CopyFile(fs::exists(pool) ? pool : shipped, ScratchFolder() / relative);
 }
 
 kelvane::Pitchlog& Engine() {

@@ -18,6 +18,9 @@ namespace fuzzing {
 // process ends.
 const std::filesystem::path& ScratchFolder();
 
+// Copies a file, going on through signals; aborts when it cannot.
+void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Writes one file of the scratch folder; `relative` as "Data/teams.xml".
 void WriteFile(const std::string& relative, std::string_view bytes);
 // Puts the file back as the scratch folder had it.
