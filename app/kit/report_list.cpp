@@ -7,6 +7,7 @@
 #include <QBrush>
 #include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
 #include <QList>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -237,7 +238,14 @@ int RowsHighList::HeightOf(int rows) const {
   return header()->sizeHint().height() + rows * row + 2 * frameWidth() + horizontalScrollBar()->sizeHint().height();
 }
 
-QSize RowsHighList::sizeHint() const { return {QTreeWidget::sizeHint().width(), HeightOf(rows_)}; }
+// As wide as its columns' texts need, so that a window with room shows them without scrolling;
+// with room for the first column's icon, which a row may get later.
+QSize RowsHighList::sizeHint() const {
+  bool icons = false;
+  for (int i = 0; i < topLevelItemCount() && !icons; ++i) icons = !topLevelItem(i)->icon(0).isNull();
+  const int icon_room = icons ? 0 : iconSize().width() + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  return {qMax(QTreeWidget::sizeHint().width(), WholeColumnsWidth(this) + icon_room), HeightOf(rows_)};
+}
 
 QSize RowsHighList::minimumSizeHint() const { return {QTreeWidget::minimumSizeHint().width(), HeightOf(1)}; }
 

@@ -63,7 +63,7 @@ int WholeColumnsWidth(const QTreeWidget* list);
 // bar; a window grows by it to show them.
 int MissingWidth(const QTreeWidget* list);
 // A list that its layout starts just as high as its header, `rows` rows and a horizontal scroll
-// bar, at the row height of its font and icons; a window with less room makes it lower, down to
+// bar, at the row height of its font and icons, and as wide as its columns need; a window with less room makes it lower, down to
 // one row, and it scrolls.
 class RowsHighList : public QTreeWidget {
  public:

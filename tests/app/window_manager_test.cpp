@@ -167,11 +167,12 @@ class WindowManagerTest : public QObject {
       CHECK_EMPTY(LeastSizeFits(window));
       CHECK_EMPTY(FramedInside(window));
     }
-    // The group's games and table show all their rows, the panels below taking the rest; a screen
-    // 600 px high has no room for that at 15 points, and there the lists scroll.
-    if (points > 0 && FreeArea().height() <= 600) return;
+    // Where the screen has room for what the views need at this font, the window opens with it and
+    // the group's games and table show all their rows, the panels below taking the rest; on a lower
+    // screen the lists scroll first.
     window.MainTab->setCurrentIndex(1);
     QApplication::processEvents();
+    if (window.sizeHint().height() + window.frameGeometry().height() - window.height() > FreeArea().height()) return;
     for (const char* name : {"GroupSchedule", "GroupTable"})
       QVERIFY2(window.findChild<QTreeWidget*>(name)->verticalScrollBar()->maximum() == 0, name);
   }
