@@ -131,8 +131,8 @@ int MeasuredNeeds(const QTreeWidget* list, int column) {
 // The room inside the list's frame, less the scroll bar that rows too many for it bring.
 int RoomForColumns(const QTreeWidget* list) {
   int room = list->maximumViewportSize().width();
-  const int rows_height = list->header()->sizeHint().height() +
-                          list->topLevelItemCount() * qMax(static_cast<const QAbstractItemView*>(list)->sizeHintForRow(0), 0);
+  // The viewport's room is below the header already.
+  const int rows_height = list->topLevelItemCount() * qMax(static_cast<const QAbstractItemView*>(list)->sizeHintForRow(0), 0);
   if (rows_height > list->maximumViewportSize().height()) room -= list->verticalScrollBar()->sizeHint().width();
   return room;
 }
