@@ -7,6 +7,7 @@
 #include <QBrush>
 #include <QEvent>
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QList>
 #include <QScrollBar>
@@ -235,7 +236,15 @@ int MissingWidth(const QTreeWidget* list) {
 int RowsHighList::HeightOf(int rows) const {
   const int measured = topLevelItemCount() > 0 ? sizeHintForRow(0) : 0;
   const int row = measured > 0 ? measured : qMax(fontMetrics().height() + 4, iconSize().height() + 2);
-  return header()->sizeHint().height() + rows * row + 2 * frameWidth() + horizontalScrollBar()->sizeHint().height();
+  // The horizontal scroll bar only where the columns are wider than the list.
+  const int bar = WholeColumnsWidth(this) > width() ? horizontalScrollBar()->sizeHint().height() : 0;
+  return header()->sizeHint().height() + rows * row + 2 * frameWidth() + bar;
+}
+
+void RowsHighList::resizeEvent(QResizeEvent* event) {
+  QTreeWidget::resizeEvent(event);
+  const int needs = WholeColumnsWidth(this);
+  if ((needs > event->oldSize().width()) != (needs > event->size().width())) updateGeometry();
 }
 
 // As wide as its columns' texts need, so that a window with room shows them without scrolling;

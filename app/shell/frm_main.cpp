@@ -48,8 +48,18 @@ QFrame* ViewFrame(const char* name) {
 
 // A view that needs more room than the window has, as at a large font on a small screen,
 // scrolls rather than make the window larger than the screen.
+// A view that scrolls where the window is smaller than it, and asks for its whole size: the
+// window opens with room for it where the screen has that room.
+class ViewArea : public QScrollArea {
+ public:
+  QSize sizeHint() const override {
+    const int frame = 2 * frameWidth();
+    return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+  }
+};
+
 QScrollArea* Scrolling(QWidget* view) {
-  auto* area = new QScrollArea;
+  auto* area = new ViewArea;
   area->setObjectName(view->objectName() + QStringLiteral("Area"));
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
