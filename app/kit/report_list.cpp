@@ -247,6 +247,13 @@ void RowsHighList::resizeEvent(QResizeEvent* event) {
   if ((needs > event->oldSize().width()) != (needs > event->size().width())) updateGeometry();
 }
 
+int MissingHeight(const QTreeWidget* list) {
+  const int rows = list->topLevelItemCount();
+  if (rows == 0) return 0;
+  const int needs = rows * qMax(static_cast<const QAbstractItemView*>(list)->sizeHintForRow(0), 0);
+  return qMax(0, needs - list->viewport()->height());
+}
+
 // As wide as its columns' texts need, so that a window with room shows them without scrolling;
 // with room for the first column's icon, which a row may get later.
 QSize RowsHighList::sizeHint() const {

@@ -62,6 +62,9 @@ int WholeColumnsWidth(const QTreeWidget* list);
 // The width `list` lacks to show its columns without scrolling sideways, beside a vertical scroll
 // bar; a window grows by it to show them.
 int MissingWidth(const QTreeWidget* list);
+// The height `list` lacks to show all its rows without scrolling; a window grows by it to show
+// them.
+int MissingHeight(const QTreeWidget* list);
 // A list that its layout starts just as high as its header, `rows` rows and, where its columns
 // are wider than it, a horizontal scroll bar, at the row height of its font and icons, and as
 // wide as its columns need; a window with less room makes it lower, down to one row, and it
