@@ -1,5 +1,7 @@
 #include "app/entry/game_facts_panel.h"
 
+#include <algorithm>
+
 #include <QFont>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -7,7 +9,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QtMath>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "app/kit/named_widget.h"
@@ -29,6 +34,17 @@ QPlainTextEdit* ReadOnlyBox(const char* name, QWidget* parent, bool scrolling) {
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->hide();
   return box;
+}
+
+// A box's lines break between words only: the box is at least as wide as its longest word.
+void KeepWordsWhole(QPlainTextEdit* box, const QStringList& lines) {
+  int longest = 0;
+  for (const QString& line : lines)
+    for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+      longest = std::max(longest, box->fontMetrics().horizontalAdvance(word));
+  const int margins = 2 * (box->frameWidth() + qCeil(box->document()->documentMargin())) + 2;
+  // Beside a scroll bar, which a short list too gets in a low box.
+  box->setMinimumWidth(longest + margins + box->verticalScrollBar()->sizeHint().width());
 }
 
 QLabel* Bold(QLabel* label) {
@@ -127,6 +143,7 @@ void GameFactsPanel::ShowLines(const QStringList& home, const QStringList& away)
     QPlainTextEdit* used = scrolling ? side.scrolling_box : side.short_box;
     QPlainTextEdit* unused = scrolling ? side.short_box : side.scrolling_box;
     used->setPlainText(side.lines.join(QLatin1Char('\n')));
+    KeepWordsWhole(used, side.lines);
     used->setVisible(!side.lines.isEmpty());
     unused->hide();
   }

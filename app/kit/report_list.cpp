@@ -7,6 +7,8 @@
 #include <QBrush>
 #include <QEvent>
 #include <QHeaderView>
+#include <QResizeEvent>
+#include <QStyle>
 #include <QList>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -130,8 +132,8 @@ int MeasuredNeeds(const QTreeWidget* list, int column) {
 // The room inside the list's frame, less the scroll bar that rows too many for it bring.
 int RoomForColumns(const QTreeWidget* list) {
   int room = list->maximumViewportSize().width();
-  const int rows_height = list->header()->sizeHint().height() +
-                          list->topLevelItemCount() * qMax(static_cast<const QAbstractItemView*>(list)->sizeHintForRow(0), 0);
+  // The viewport's room is below the header already.
+  const int rows_height = list->topLevelItemCount() * qMax(static_cast<const QAbstractItemView*>(list)->sizeHintForRow(0), 0);
   if (rows_height > list->maximumViewportSize().height()) room -= list->verticalScrollBar()->sizeHint().width();
   return room;
 }
@@ -234,10 +236,32 @@ int MissingWidth(const QTreeWidget* list) {
 int RowsHighList::HeightOf(int rows) const {
   const int measured = topLevelItemCount() > 0 ? sizeHintForRow(0) : 0;
   const int row = measured > 0 ? measured : qMax(fontMetrics().height() + 4, iconSize().height() + 2);
-  return header()->sizeHint().height() + rows * row + 2 * frameWidth() + horizontalScrollBar()->sizeHint().height();
+  // The horizontal scroll bar only where the columns are wider than the list.
+  const int bar = WholeColumnsWidth(this) > width() ? horizontalScrollBar()->sizeHint().height() : 0;
+  return header()->sizeHint().height() + rows * row + 2 * frameWidth() + bar;
 }
 
-QSize RowsHighList::sizeHint() const { return {QTreeWidget::sizeHint().width(), HeightOf(rows_)}; }
+void RowsHighList::resizeEvent(QResizeEvent* event) {
+  QTreeWidget::resizeEvent(event);
+  const int needs = WholeColumnsWidth(this);
+  if ((needs > event->oldSize().width()) != (needs > event->size().width())) updateGeometry();
+}
+
+int MissingHeight(const QTreeWidget* list) {
+  const int rows = list->topLevelItemCount();
+  if (rows == 0) return 0;
+  const int needs = rows * qMax(static_cast<const QAbstractItemView*>(list)->sizeHintForRow(0), 0);
+  return qMax(0, needs - list->viewport()->height());
+}
+
+// As wide as its columns' texts need, so that a window with room shows them without scrolling;
+// with room for the first column's icon, which a row may get later.
+QSize RowsHighList::sizeHint() const {
+  bool icons = false;
+  for (int i = 0; i < topLevelItemCount() && !icons; ++i) icons = !topLevelItem(i)->icon(0).isNull();
+  const int icon_room = icons ? 0 : iconSize().width() + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  return {qMax(QTreeWidget::sizeHint().width(), WholeColumnsWidth(this) + icon_room), HeightOf(rows_)};
+}
 
 QSize RowsHighList::minimumSizeHint() const { return {QTreeWidget::minimumSizeHint().width(), HeightOf(1)}; }
 

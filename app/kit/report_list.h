@@ -62,9 +62,13 @@ int WholeColumnsWidth(const QTreeWidget* list);
 // The width `list` lacks to show its columns without scrolling sideways, beside a vertical scroll
 // bar; a window grows by it to show them.
 int MissingWidth(const QTreeWidget* list);
-// A list that its layout starts just as high as its header, `rows` rows and a horizontal scroll
-// bar, at the row height of its font and icons; a window with less room makes it lower, down to
-// one row, and it scrolls.
+// The height `list` lacks to show all its rows without scrolling; a window grows by it to show
+// them.
+int MissingHeight(const QTreeWidget* list);
+// A list that its layout starts just as high as its header, `rows` rows and, where its columns
+// are wider than it, a horizontal scroll bar, at the row height of its font and icons, and as
+// wide as its columns need; a window with less room makes it lower, down to one row, and it
+// scrolls.
 class RowsHighList : public QTreeWidget {
  public:
   explicit RowsHighList(int rows, QWidget* parent = nullptr) : QTreeWidget(parent), rows_(rows) {}
@@ -74,6 +78,7 @@ class RowsHighList : public QTreeWidget {
  protected:
   // The first row gives the row height.
   void rowsInserted(const QModelIndex& parent, int start, int end) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   int HeightOf(int rows) const;

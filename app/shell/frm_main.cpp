@@ -22,6 +22,7 @@
 #include "app/kit/shell_helpers.h"
 #include "app/shell/frm_download_progress.h"
 #include "app/shell/group_team_menus.h"
+#include "app/shell/groups_view.h"
 #include "app/shell/main_toolbar.h"
 #include "app/shell/program_art.h"
 #include "app/shell/start.h"
@@ -34,8 +35,10 @@ namespace pitchlog {
 namespace {
 
 constexpr int kHomeTab = 5;
-// The size the window was laid out for; smaller screens get less.
+// The size the window was laid out for; smaller screens get less, larger fonts more.
 constexpr QSize kDesignedSize(1000, 720);
+// The bar beside the views, in characters of its font.
+constexpr int kBarCharacters = 22;
 
 QFrame* ViewFrame(const char* name) {
   auto* frame = Named(new QFrame, name);
@@ -45,8 +48,18 @@ QFrame* ViewFrame(const char* name) {
 
 // A view that needs more room than the window has, as at a large font on a small screen,
 // scrolls rather than make the window larger than the screen.
+// A view that scrolls where the window is smaller than it, and asks for its whole size: the
+// window opens with room for it where the screen has that room.
+class ViewArea : public QScrollArea {
+ public:
+  QSize sizeHint() const override {
+    const int frame = 2 * frameWidth();
+    return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+  }
+};
+
 QScrollArea* Scrolling(QWidget* view) {
-  auto* area = new QScrollArea;
+  auto* area = new ViewArea;
   area->setObjectName(view->objectName() + QStringLiteral("Area"));
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
@@ -115,7 +128,7 @@ void frmMain::BuildViews() {
   wbBar = Named(new WebBrowser, "wbBar");
   // About as wide as the logo above it at the default font, and wider at a larger one, though
   // not so wide that the views lack room on a 1024 px screen.
-  wbBar->SetStartingWidth(22);
+  wbBar->SetStartingWidth(kBarCharacters);
 
   auto* side = new QVBoxLayout;
   side->addWidget(picCorpLogo);
@@ -172,7 +185,17 @@ void frmMain::Form_Load() {
   SetMain();
   LastMessage->setEnabled(!objKelvane->Properties("message").ToString().empty());
   setWindowTitle(gstrAppTitle);
-  OpenInFreeArea(*this, kDesignedSize);
+  // The groups' lists are measured with a group's games in them.
+  groupsView->LoadGroup(*objKelvane, GroupOfTab(GroupTab->currentIndex())[0]);
+  // Larger where a larger font makes the views need more, as far as the screen has room.
+  OpenInFreeArea(*this, kDesignedSize.expandedTo(sizeHint()));
+  // Where the screen is too narrow for that, the bar beside the views gives up its room first,
+  // down to the logo's width.
+  if (const int short_by = sizeHint().width() - width(); short_by > 0) {
+    const int char_width = qMax(1, wbBar->fontMetrics().averageCharWidth());
+    const int least = (picCorpLogo->sizeHint().width() + char_width - 1) / char_width;
+    wbBar->SetStartingWidth(qMax(least, kBarCharacters - (short_by + char_width - 1) / char_width));
+  }
   ShowProgramInTray();
 }
 

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/kit/colour_values.h"
+#include "app/kit/eliding_combo_box.h"
 #include "app/kit/msg_box.h"
 #include "app/kit/named_widget.h"
 #include "app/kit/program.h"
@@ -69,11 +70,9 @@ frmProperties::frmProperties() {
   setWindowTitle(QStringLiteral("Options"));
 
   lblTimeZone = Named(new QLabel(QStringLiteral("Time Zone")), "lblTimeZone");
-  cboTimeZone = DropDownList("cboTimeZone");
-  // The zones' long names would make the dialog wider than a small screen: the box shows the
-  // start of a name, its list the whole names, and the box widens with the dialog.
-  cboTimeZone->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  cboTimeZone->setMinimumContentsLength(kTimeZoneChars);
+  // The zones' long names would make the dialog wider than a small screen: there the box shows
+  // the start of a name, its list the whole names, and the box widens with the dialog.
+  cboTimeZone = Named(new ElidingComboBox(kTimeZoneChars), "cboTimeZone");
   // The figures read as offsets from UTC, which they are not: London shows as -01:00.
   lblTimeZoneNote = Named(new QLabel(QStringLiteral("Hours from the fixtures' zone, UTC+1: London (-01:00), "
                                                     "Berlin ( 00:00), Tokyo (+08:00).")),

@@ -55,6 +55,14 @@ class TableRow : public QTreeWidgetItem {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// Asks for no more than its least height, which the window counts on when it opens; the room
+// the lists leave is its own.
+class PanelArea : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), minimumHeight()}; }
+};
+
 }  // namespace
 
 GroupsView::GroupsView(QFrame* group_frame, QTabBar* group_tab, QGroupBox* game_facts, QGroupBox* score_frame,
@@ -82,11 +90,10 @@ GroupsView::GroupsView(QFrame* group_frame, QTabBar* group_tab, QGroupBox* game_
   panels->addWidget(game_facts, 2);
   panels->addWidget(score_frame, 3);
   panels->addWidget(team_frame, 1);
-  auto* panel_area = Named(new QScrollArea(group_frame), "GroupPanels");
+  auto* panel_area = Named(new PanelArea(group_frame), "GroupPanels");
   panel_area->setFrameShape(QFrame::NoFrame);
   panel_area->setWidgetResizable(true);
   panel_area->setWidget(sheet);
-  panel_area->setSizePolicy(panel_area->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
   // Enough for the facts' title and their first lines, and to scroll to the rest: on a low window
   // the lists give up rows first.
   panel_area->setMinimumHeight(4 * game_facts->fontMetrics().lineSpacing());

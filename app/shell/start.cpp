@@ -8,6 +8,7 @@
 #include "app/kit/msg_box.h"
 #include "app/kit/program.h"
 #include "app/kit/screen_position.h"
+#include "app/kit/text_start.h"
 #include "app/shell/frm_help.h"
 #include "app/shell/frm_splash.h"
 #include "app/shell/help_topics.h"
@@ -23,6 +24,7 @@ bool Main(const QString& program_folder) {
   if (!ClaimProgramFolder(program_folder)) return false;
   InstallKeyboardRules();
   InstallScreenRules();
+  InstallTextStartRule();
   const auto object = kelvane::CreateObject(kelvane::kPitchlogProgId);
   gobjKelvane = kelvane::QueryInterface<kelvane::IPitchlog>(object, kelvane::kPitchlogInterface);
   gobjKelvane->SetMessageSink(

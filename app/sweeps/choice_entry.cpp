@@ -114,10 +114,8 @@ void ChoiceEntry::LayOut(std::initializer_list<std::pair<QLabel*, QWidget*>> box
   setTabOrder(previous, cmdOK);
 }
 
-// The name the opener wrote shows from its start.
 void ChoiceEntry::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  cboMember->lineEdit()->home(false);
   // The lists are filled by now: the opener adds the players.
   for (QComboBox* box : findChildren<QComboBox*>()) FitListToEntries(box);
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -121,6 +122,14 @@ frmMemberDetails::frmMemberDetails() {
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmMemberDetails::cmdOK_Click));
   connect(cmdCancel, &QPushButton::clicked, this, [this] { RunHandler([this] { cmdCancel_Click(); }); });
   connect(cmdRemove, &QPushButton::clicked, this, Handler(this, &frmMemberDetails::cmdRemove_Click));
+}
+
+// Opens high enough for all the member's choices where the screen has room (the screen rules
+// keep it inside).
+void frmMemberDetails::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  if (const int missing = MissingHeight(MemberChoices); missing > 0) resize(width(), height() + missing);
 }
 
 void frmMemberDetails::Form_Load() {

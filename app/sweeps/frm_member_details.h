@@ -45,6 +45,7 @@ class frmMemberDetails : public QDialog, public DefaultInstance<frmMemberDetails
  protected:
   void reject() override;  // Esc: Cancel
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   friend class DefaultInstance<frmMemberDetails>;

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/kit/eliding_combo_box.h"
 #include "app/kit/msg_box.h"
 #include "app/kit/named_widget.h"
 #include "app/kit/program.h"
@@ -59,6 +60,8 @@ constexpr int kManyRows = 2000;
 
 // The window's inner size as designed; it grows where its controls need more room.
 constexpr QSize kDesignedSize(490, 405);
+// A sweep's name in the box where the window is narrower than the longest name.
+constexpr int kSweepNameLetters = 16;
 
 }  // namespace
 
@@ -73,7 +76,7 @@ frmSweeps::frmSweeps() {
 void frmSweeps::BuildControls() {
   using sweeps::Button;
   SweepListFrame = Named(new QGroupBox(QStringLiteral("Sweep"), this), "SweepListFrame");
-  cboSweepList = Named(new QComboBox(SweepListFrame), "cboSweepList");
+  cboSweepList = Named(new ElidingComboBox(kSweepNameLetters, SweepListFrame), "cboSweepList");
   cmdEdit = Button(SweepListFrame, "cmdEdit", "Edit");
   cmdPrint = Button(SweepListFrame, "cmdPrint", "Print");
   cmdNewSweep = Button(SweepListFrame, "cmdNewSweep", "New");

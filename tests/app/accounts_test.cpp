@@ -29,6 +29,7 @@
 #include "tests/app/support/print_capture.h"
 #include "tests/app/support/program_fixture.h"
 #include "tests/app/support/sweeps_files.h"
+#include "tests/app/support/text_fit.h"
 #include "tests/app/support/user_locale.h"
 #include "tests/support/process_locale.h"
 
@@ -187,6 +188,24 @@ class AccountsTest : public QObject {
 
   // A sweep record without a name (a hand-edited file) is in no window: its choice costs nothing
   // in the accounts as in the member's details, whether it comes before or after a named one.
+  // A member with many choices sees them all where the screen has the room.
+  void detailsOpenHighEnoughForEveryChoice() {
+    const app_testing::AppFontSize size(15);
+    ProgramFolder folder;
+    app_testing::WriteMembers(folder, {{"Ann", "ann", nullptr}});
+    app_testing::WriteSweeps(folder, {{"Pool", "pool", "tournament_winner", "stake", "5",
+                                       {{"ARG", "ann"}, {"FRA", "ann"}, {"BRA", "ann"}, {"ENG", "ann"}, {"ESP", "ann"},
+                                        {"GER", "ann"}, {"NED", "ann"}, {"POR", "ann"}, {"BEL", "ann"}, {"CRO", "ann"},
+                                        {"MAR", "ann"}, {"JPN", "ann"}}}});
+    frmMain& main = StartToMainWindow(folder);
+    OpenAccounts(main, [&](frmAccounts& a) {
+      QVERIFY(Details(a.lvwMembers, "Ann", [&](frmMemberDetails& d) {
+        QCOMPARE(d.MemberChoices->topLevelItemCount(), 12);
+        QTRY_COMPARE(d.MemberChoices->verticalScrollBar()->maximum(), 0);
+      }));
+    });
+  }
+
   void aSweepWithoutANameCostsNothingInEitherWindow() {
     ProgramFolder folder;
     app_testing::WriteMembers(folder, {{"Ann", "ann", "10"}});

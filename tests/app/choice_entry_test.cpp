@@ -612,8 +612,9 @@ class ChoiceEntryTest : public QObject {
   // opens, and when Tab selects it to be typed over.
   void aLongMemberNameShowsItsStart() {
     ProgramFolder folder;
-    const QString name = QStringLiteral("Featherstonehaugh-Worthington");
-    app_testing::WriteMembers(folder, {{"Featherstonehaugh-Worthington", "featherstonehaugh_worthington"}});
+    // Longer than the box in a narrow font too.
+    const QString name = QStringLiteral("Featherstonehaugh-Worthington of Cholmondeley");
+    app_testing::WriteMembers(folder, {{"Featherstonehaugh-Worthington of Cholmondeley", "featherstonehaugh_worthington"}});
     app_testing::WriteSweeps(
         folder, {{"Fun", "fun", "tournament_winner", "fun", nullptr, {{"ARG", "featherstonehaugh_worthington"}}}});
     frmMain& main = StartToMainWindow(folder);

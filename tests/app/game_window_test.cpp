@@ -498,12 +498,26 @@ class GameWindowTest : public QObject {
     QVERIFY(!after_goal.serve_pending);
     QVERIFY(after_goal.first == plain.first);
     QVERIFY(after_goal.last == after_goal.first);
-    // Where the end screen's lines stood, the initials screen is black between the bats.
-    const int line = 30;  // pixels
-    bool clear = !after_goal.initials.isNull();
-    for (int y = 6 * line + 2; y < 9 * line && clear; ++y)
-      for (int x = 120; x < 520 && clear; ++x) clear = after_goal.initials.pixelColor(x, y) == kGameBlack;
-    QVERIFY(clear);
+    // The initials screen after the end screen is the one asked for on its own: nothing of the
+    // end screen's lines stays, wherever the font puts them.
+    QImage alone;
+    {
+      LoadedGame loaded([&](frmRallet& game, int) {
+        if (!game.EntryActive()) return;
+        if (alone.isNull()) alone = game.Field().copy();
+        Tap(game, Qt::Key_Escape);
+      });
+      frmRallet& game = loaded.game();
+      game.numPlayers = 2;
+      game.strHomeName = QStringLiteral("Player 1");
+      game.strAwayName = QStringLiteral("Player 2");
+      game.p1Score = 1;
+      game.CheckForHighScore();
+      frmRallet::Unload();
+      app_testing::ProcessDeletions();
+    }
+    QVERIFY(!after_goal.initials.isNull());
+    QVERIFY(after_goal.initials == alone);
   }
 
   // Initials abandoned for one entry are asked for the next entry the score beats, where the

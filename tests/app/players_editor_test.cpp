@@ -22,6 +22,7 @@
 #include "tests/app/support/message_boxes.h"
 #include "tests/app/support/modal_dialogs.h"
 #include "tests/app/support/program_fixture.h"
+#include "tests/app/support/text_fit.h"
 
 using namespace pitchlog;
 using namespace pitchlog::player_list_column;
@@ -268,6 +269,27 @@ class PlayersEditorTest : public QObject {
     QVERIFY(!frmPlayers::IsLoaded());
     QCOMPARE(ToQ(SavedData(folder)->PlayerName("ARG07")), QStringLiteral("Seven"));
     QCOMPARE(ToQ(SavedData(folder)->PlayerName("ARG05")), QStringLiteral("Five"));
+  }
+
+  // A name longer than its box opens from its start, selected whole to be typed over.
+  void aLongNameOpensFromItsStart() {
+    const app_testing::AppFontSize size(15);
+    ProgramFolder folder;
+    StartToMainWindow(folder);
+    frmPlayers& editor = OpenEditor("CMR");
+    editor.resize(editor.minimumSizeHint());  // a window made narrow, or a larger font
+    QApplication::processEvents();
+    editor.PlayerList->setCurrentItem(Row(editor, 2));
+    editor.PlayerList->editItem(Row(editor, 2), Name);
+    QLineEdit* box = nullptr;
+    QTRY_VERIFY((box = editor.PlayerList->viewport()->findChild<QLineEdit*>()));
+    const QString name = QStringLiteral("Jerome NGOM MBEKELI");
+    QCOMPARE(box->text(), name);
+    QVERIFY(box->fontMetrics().horizontalAdvance(name) > box->width());
+    QTRY_VERIFY(box->cursorPosition() == 0);
+    QCOMPARE(box->selectedText(), name);
+    box->grab();  // scrolls the text to its cursor
+    QVERIFY(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < box->width() / 4);
   }
 
   // A double click opens the rename dialog on the row; its OK takes the in-place road.

@@ -18,7 +18,9 @@
 #include <QTabWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 #include "app/kit/program.h"
@@ -31,6 +33,7 @@
 #include "tests/app/support/modal_dialogs.h"
 #include "tests/app/support/opened_urls.h"
 #include "tests/app/support/program_fixture.h"
+#include "tests/app/support/text_fit.h"
 
 using namespace pitchlog;
 using app_testing::Control;
@@ -361,6 +364,29 @@ class TournamentViewsTest : public QObject {
     QCOMPARE(long_list->toPlainText().split('\n').size(), 7);
     QVERIFY(Control<QPlainTextEdit>(window, "txtAwayGoals")->isHidden());
     QVERIFY(Control<QPlainTextEdit>(window, "txtAwayGoalsSCR")->isHidden());
+  }
+
+  // In a window made as small as it goes at a larger font, the scorer lines break between words,
+  // never inside a name.
+  void scorerNamesBreakBetweenWords() {
+    const app_testing::AppFontSize size(15);
+    ProgramFolder folder;
+    frmMain& window = OpenTournament2022(folder);
+    window.ShowGameFacts("E1");  // Spain 7-0 Costa Rica
+    window.resize(window.minimumSizeHint());
+    QApplication::processEvents();
+    for (const char* name : {"txtHomeGoals", "txtHomeGoalsSCR", "txtAwayGoals", "txtAwayGoalsSCR"}) {
+      auto* box = Control<QPlainTextEdit>(window, name);
+      if (box->isHidden()) continue;
+      box->grab();  // lays the lines out
+      for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout& layout = *block.layout();
+        for (int i = 0; i + 1 < layout.lineCount(); ++i) {
+          const QTextLine line = layout.lineAt(i);
+          QVERIFY2(block.text().at(line.textStart() + line.textLength() - 1).isSpace(), qPrintable(block.text()));
+        }
+      }
+    }
   }
 
   void choosingAKnockoutGameOrAHeading() {

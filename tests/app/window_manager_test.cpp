@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -282,13 +283,23 @@ class WindowManagerTest : public QObject {
       CHECK_EMPTY(LeastSizeFits(window));
       CHECK_EMPTY(FramedInside(window));
     }
-    // The group's games and table show all their rows, the panels below taking the rest; a screen
-    // 600 px high has no room for that at 15 points, and there the lists scroll.
-    if (points > 0 && FreeArea().height() <= 600) return;
+    // Where the screen has room for what a view needs at this font, with the bar beside the views
+    // no wider than the logo, the window opens with it: the group's games and table show all their
+    // rows, the panels below taking the rest, and the bracket stands whole. On a smaller screen the
+    // lists scroll first.
+    const QSize frame = window.frameGeometry().size() - window.size();
+    const int bar_give = window.findChild<QWidget*>("wbBar")->width() - window.findChild<QWidget*>("picCorpLogo")->width();
     window.MainTab->setCurrentIndex(1);
     QApplication::processEvents();
-    for (const char* name : {"GroupSchedule", "GroupTable"})
-      QVERIFY2(window.findChild<QTreeWidget*>(name)->verticalScrollBar()->maximum() == 0, name);
+    const QWidget& groups = *window.findChild<QWidget*>("GroupFrame");
+    if (window.height() - groups.height() + groups.sizeHint().height() + frame.height() <= FreeArea().height())
+      for (const char* name : {"GroupSchedule", "GroupTable"})
+        QVERIFY2(window.findChild<QTreeWidget*>(name)->verticalScrollBar()->maximum() == 0, name);
+    window.MainTab->setCurrentIndex(2);
+    QApplication::processEvents();
+    const auto& bracket = *window.findChild<QScrollArea*>("KOFrameArea");
+    if (window.width() - bracket.width() - bar_give + bracket.widget()->sizeHint().width() + frame.width() <= FreeArea().width())
+      QCOMPARE(bracket.horizontalScrollBar()->maximum(), 0);
   }
 
   void helpAndPlayersEditorInside() {

@@ -12,8 +12,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
@@ -97,6 +100,36 @@ QString HeaderCut(const QHeaderView& header) {
   return {};
 }
 
+// A line edit shows its text whole, or from its start where it is longer than the box; one the
+// user types in shows where he types.
+QString EditCut(const QLineEdit& edit) {
+  if (edit.text().isEmpty() || edit.hasFocus()) return {};
+  const int need = edit.fontMetrics().horizontalAdvance(edit.displayText());
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  const QRect room = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+  if (need <= room.width()) return {};
+  const int cursor = const_cast<QLineEdit&>(edit).inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+  if (edit.cursorPosition() == 0 || cursor < edit.width() / 4) return {};
+  return QStringLiteral("text \"%1\" shows its end, not its start").arg(edit.text());
+}
+
+// A combo box without an edit of its own shows its current text whole where its window could be
+// wide enough for it on its screen.
+QString ComboCut(const QComboBox& box) {
+  if (box.isEditable() || box.currentText().isEmpty()) return {};
+  QStyleOptionComboBox option;
+  option.initFrom(&box);
+  option.currentText = box.currentText();
+  const QRect room = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+  const int need = box.fontMetrics().horizontalAdvance(box.currentText());
+  const QWidget& window = *box.window();
+  const bool screen_room = !window.screen() || window.frameGeometry().width() + need - room.width() <=
+                                                   window.screen()->availableGeometry().width();
+  if (room.width() < need && screen_room) return QStringLiteral("text \"%1\" needs %2 px, has %3").arg(box.currentText()).arg(need).arg(room.width());
+  return {};
+}
+
 QString TextCut(const QWidget& control) {
   if (const auto* label = qobject_cast<const QLabel*>(&control)) return LabelCut(*label);
   if (const auto* button = qobject_cast<const QPushButton*>(&control)) return PushButtonCut(*button);
@@ -113,6 +146,8 @@ QString TextCut(const QWidget& control) {
     const int need = control.minimumSizeHint().height();
     if (control.height() < need) return QStringLiteral("needs %1 px high, has %2").arg(need).arg(control.height());
   }
+  if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) return EditCut(*edit);
+  if (const auto* box = qobject_cast<const QComboBox*>(&control)) return ComboCut(*box);
   return {};
 }
 
