@@ -228,6 +228,9 @@ void frmMembers::MemberList_AfterLabelEdit(int Cancel, QString& NewString) {
     QTimer::singleShot(0, this, [this] { LoadMembers(); });
     return;
   }
+  // The save took in what another program had saved meanwhile: show the members it kept too.
+  if (sweeps::Names(engine.MembersList()).size() != MemberList->topLevelItemCount() - (adding ? 0 : 1))
+    QTimer::singleShot(0, this, [this] { LoadMembers(); });
   if (!adding) {
     if (row) row->setText(1, NewString);
     return;

@@ -143,6 +143,10 @@ class MembersTest : public QObject {
     QVERIFY(TypeOver(w, "[New]", "Dan"));
     QVERIFY(folder.Read("Data/members.xml").contains("<name>Cleo</name>"));
     QVERIFY(folder.Read("Data/members.xml").contains("<name>Dan</name>"));
+    // The window shows what the save kept of the script's, not only what it had itself.
+    QTRY_VERIFY(Column(w.MemberList, 0).contains("Cleo"));
+    QCOMPARE(Column(w.MemberList, 0).size(), 5);
+    QCOMPARE(Column(w.MemberList, 0).last(), QStringLiteral("[New]"));
 
     app_testing::WriteMembers(folder, {{"Ann", "ann", "5"}, {"Bob", "bob"}, {"Cleo", "cleo"}, {"Dan", "dan"}});
     const QByteArray saved = folder.Read("Data/members.xml");
