@@ -233,13 +233,17 @@ QString RowOpensCentred(QTreeWidget& list, const QString& first) {
   return OpensCentred(*list.window(), [&] { emit list.itemDoubleClicked(row, 0); });
 }
 
-// The sweeps window showing `sweep`, and the dialog `open` opens over it.
+// The sweeps window, once on screen, shows `sweep` and stays centred as its lists widen it;
+// the dialog `open` opens over it.
 OpenDialog OverSweep(const char* sweep, const std::function<QString(frmSweeps&)>& open) {
   return [sweep, open](frmMain& main) {
     main.findChild<QAction*>(QStringLiteral("Manage"))->trigger();
     frmSweeps& sweeps = frmSweeps::Get();
-    sweeps.cboSweepList->setCurrentIndex(sweeps.cboSweepList->findText(QLatin1String(sweep)));
-    return ShownCentred(main, sweeps, [&](QWidget&) { return open(sweeps); });
+    return ShownCentred(main, sweeps, [&](QWidget&) {
+      sweeps.cboSweepList->setCurrentIndex(sweeps.cboSweepList->findText(QLatin1String(sweep)));
+      const QString shown = Settled([&] { return OffCentre(sweeps, main); });
+      return shown.isEmpty() ? open(sweeps) : shown;
+    });
   };
 }
 
@@ -446,6 +450,14 @@ class WindowManagerTest : public QObject {
       main.GameID = "B1";  // England 6-2 Iran
       return OpensCentred(main, [] { frmGroupScore::Get().exec(); }, BoxOpensCentred);
     });
+    // A box the dialog opens before the window manager has made the dialog active.
+    QTest::newRow("group score, not active yet") << Open([](frmMain& main) {
+      main.GameID = "B1";
+      return OpensCentred(main, [] { frmGroupScore::Get().exec(); }, [&main](QWidget& score) {
+        QApplication::setActiveWindow(&main);
+        return BoxOpensCentred(score);
+      });
+    });
     QTest::newRow("knock-out facts, score and shoot-out") << Open([](frmMain& main) {
       main.KOIndex = 7;  // Portugal 6-1 Switzerland
       // Each gives way to the next, which opens over the main window.
@@ -511,7 +523,8 @@ class WindowManagerTest : public QObject {
     });
     QTest::newRow("group score and a new player") << Open([](frmMain& main) {
       main.GameID = "A1";  // Qatar 0-2 Ecuador
-      return OpensCentred(main, [] { frmGroupScore::Get().exec(); }, [](QWidget& score) {
+      return OpensCentred(main, [] { frmGroupScore::Get().exec(); }, [&main](QWidget& score) {
+        QApplication::setActiveWindow(&main);  // as above
         auto* scorer = score.findChild<QComboBox*>(QStringLiteral("cboAwayPlayer_0"));
         return OpensCentred(score, [&] { scorer->setCurrentIndex(scorer->findText(QStringLiteral("[New]"))); });
       });
