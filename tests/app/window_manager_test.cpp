@@ -365,7 +365,8 @@ class WindowManagerTest : public QObject {
     QVERIFY(frmHelp::IsLoaded());
     frmHelp& help = frmHelp::Get();
     CHECK_EMPTY(FramedInside(help));
-    splash.Timer1->setInterval(0);  // its five seconds are up
+    // Its five seconds are up: on a loaded machine they may be already, and the splash gone.
+    if (frmSplash::IsLoaded()) splash.Timer1->setInterval(0);
     QTRY_VERIFY_WITH_TIMEOUT(!frmSplash::IsLoaded(), kFrameWaitMs);
     CHECK_EMPTY(FramedInside(frmMain::Get()));
     CHECK_EMPTY(FramedInside(help));
