@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "app/kit/program.h"
+#include "app/kit/screen_position.h"
 
 namespace pitchlog {
 namespace {
@@ -67,9 +68,9 @@ msgbox::Answer MsgBox(const QString& text, int style, const QString& title) {
   QMessageBox box(Icon(style), title.isEmpty() ? App.Title : title, text, QMessageBox::NoButton);
   // A message may quote a name, which is plain text whatever it holds.
   box.setTextFormat(Qt::PlainText);
-  if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) {
+  if (QWidget* front = FrontWindow()) {
     box.winId();
-    if (active->windowHandle() && box.windowHandle()) box.windowHandle()->setTransientParent(active->windowHandle());
+    if (front->windowHandle() && box.windowHandle()) box.windowHandle()->setTransientParent(front->windowHandle());
   }
   for (QMessageBox::StandardButton b : buttons) box.addButton(b);
   const int default_index = (style >> 8) & 3;

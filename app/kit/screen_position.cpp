@@ -44,6 +44,12 @@ QRect FreeArea(const QWidget& window) {
   return {};
 }
 
+QWidget* FrontWindow() {
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
+  QWidget* active = QApplication::activeWindow();
+  return active && active->isVisible() ? active : nullptr;
+}
+
 namespace {
 
 // Qt measures a window's frame once after each configure of the window and keeps the measure:
@@ -142,14 +148,14 @@ QWidget* ShownMainWindow() {
   return nullptr;
 }
 
-// The window a dialog belongs to: its parent's, the one it was opened over, the active one, or
-// the main window when the active one has just gone (a dialog that hides as it opens the next).
+// The window a dialog belongs to: its parent's, the one it was opened over, the one in front, or
+// the main window when that has just gone (a dialog that hides as it opens the next).
 QWidget* OwnerOf(const QWidget& dialog) {
   if (QWidget* parent = dialog.parentWidget()) return parent->window();
   if (const QWindow* handle = dialog.windowHandle(); handle && handle->transientParent())
     return WidgetOf(handle->transientParent());
-  QWidget* active = QApplication::activeWindow();
-  if (active && active != &dialog && active->isVisible()) return active;
+  QWidget* front = FrontWindow();
+  if (front && front != &dialog) return front;
   QWidget* main = ShownMainWindow();
   return main != &dialog ? main : nullptr;
 }

@@ -29,6 +29,10 @@ QPoint CentredIn(const QRect& free_area, QSize frame);
 // The free area of the screen a top-level window stands on, or opens on.
 QRect FreeArea(const QWidget& window);
 
+// The window a dialog opened now belongs to: the modal dialog in front while one is shown (the
+// window manager may not have made it active yet), else the active window; none when neither is.
+QWidget* FrontWindow();
+
 // The window with its frame where the window manager has framed it and the window is on screen;
 // the client area alone before.
 QRect FrameOf(const QWidget& window);

@@ -8,11 +8,13 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/kit/program.h"
 #include "app/kit/shell_helpers.h"
@@ -20,6 +22,9 @@
 
 namespace pitchlog {
 namespace {
+
+// The window the progress stands over during the command, when the command names one.
+QPointer<QWidget> over_window;
 
 // A transfer that ends sooner never shows the window, so quick files don't make it flicker.
 constexpr qint64 kShowAfterMs = 250;
@@ -65,6 +70,12 @@ class Watcher : public kelvane::net::TransferHook {
     if (!shown && clock_.elapsed() >= kShowAfterMs) {
       frmDownloadProgress& window = frmDownloadProgress::Get();
       show(window);
+      // The window it belongs to is named, not taken from the one that happens to be active: a
+      // window just shown may not be active yet.
+      if (over_window && over_window->isVisible() && over_window->windowHandle()) {
+        window.winId();
+        window.windowHandle()->setTransientParent(over_window->windowHandle());
+      }
       window.show();
       window.raise();
     } else if (shown) {
@@ -148,9 +159,10 @@ void DownloadWatch::Cancel(std::function<void()> then) {
   after_command = std::move(then);
 }
 
-DownloadWatch::DownloadWatch() : owner_(!watching) {
+DownloadWatch::DownloadWatch(QWidget* over) : owner_(!watching) {
   if (!owner_) return;
   watching = true;
+  over_window = over;
   gobjKelvane->SetDownloadHook(std::make_shared<Watcher>());
 }
 
@@ -158,6 +170,7 @@ DownloadWatch::~DownloadWatch() {
   if (!owner_) return;
   gobjKelvane->SetDownloadHook(nullptr);
   frmDownloadProgress::Unload();
+  over_window = nullptr;
   watching = false;
   // From the event loop: the command's own code is still on the way out.
   if (after_command) QTimer::singleShot(0, std::exchange(after_command, nullptr));

@@ -13,6 +13,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QWidget;
 
 namespace pitchlog {
 
@@ -51,7 +52,9 @@ class frmDownloadProgress : public QDialog, public DefaultInstance<frmDownloadPr
 // while another lives leaves the outer one in charge.
 class DownloadWatch {
  public:
-  DownloadWatch();
+  // The progress window stands over `over` when given (the window that says what downloads),
+  // else over the window active when it shows.
+  explicit DownloadWatch(QWidget* over = nullptr);
   ~DownloadWatch();
   DownloadWatch(const DownloadWatch&) = delete;
   DownloadWatch& operator=(const DownloadWatch&) = delete;

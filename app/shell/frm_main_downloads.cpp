@@ -35,7 +35,7 @@ void frmMain::GetMessage_Click() {
   // Drawn before the download starts.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-  const DownloadWatch watch;
+  const DownloadWatch watch(&frmMessage::Get());
   const QString answer = ToQ(objKelvane->DownloadMessage(true));
   frmMessage& window = frmMessage::Get();
   if (answer.toLower() == QLatin1String("[error]")) {

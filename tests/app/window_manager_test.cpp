@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
@@ -29,20 +30,25 @@
 #include "app/entry/frm_lots.h"
 #include "app/entry/frm_penalties.h"
 #include "app/kit/msg_box.h"
+#include "app/kit/program.h"
 #include "app/shell/frm_about.h"
 #include "app/shell/frm_help.h"
 #include "app/shell/frm_main.h"
+#include "app/shell/frm_message.h"
 #include "app/shell/frm_players.h"
 #include "app/shell/frm_properties.h"
 #include "app/shell/frm_splash.h"
 #include "app/shell/start.h"
 #include "app/shell/stats_view.h"
+#include "app/sweeps/frm_accounts.h"
 #include "app/sweeps/frm_members.h"
 #include "app/sweeps/frm_sweeps.h"
 #include "tests/app/support/message_boxes.h"
 #include "tests/app/support/program_fixture.h"
+#include "tests/app/support/sweeps_files.h"
 #include "tests/app/support/text_fit.h"
 #include "tests/app/support/x_session.h"
+#include "tests/support/local_http_server.h"
 
 using namespace pitchlog;
 using app_testing::ProgramFolder;
@@ -200,6 +206,48 @@ class GrowingDialog : public QDialog {
   QLabel* label_;
 };
 
+// What the dialogs open on: members, a sweep of each kind with a choice each (a team's sweep
+// with a stake, a scorers' sweep with bids, a guess for fun), and an Ecuador squad short of a
+// shirt, whose scorer lists offer "[New]".
+void PrepareFolder(const ProgramFolder& folder) {
+  app_testing::WriteMembers(folder, {{"Ann", "ann"}, {"Bob", "bob"}});
+  app_testing::WriteSweeps(folder, {{"Winner", "winner", "tournament_winner", "stake", "5", {{"ARG", "ann"}}},
+                                    {"Scorers", "scorers", "top_scorer", "bid", nullptr, {{"ARG23", "bob", "1"}}},
+                                    {"Guess", "guess", "total_goals", "fun", nullptr, {{"150", "ann"}}}});
+  QString players = QString::fromUtf8(folder.Read(QStringLiteral("Data/players.xml")));
+  players.remove(QRegularExpression(QStringLiteral("<player playerid=\"ECU26\">.*?</player>\\s*"),
+                                    QRegularExpression::DotMatchesEverythingOption));
+  folder.Write(QStringLiteral("Data/players.xml"), players.toUtf8());
+}
+
+QTreeWidgetItem* RowOf(const QTreeWidget& list, const QString& first) {
+  for (int i = 0; i < list.topLevelItemCount(); ++i)
+    if (list.topLevelItem(i)->text(0) == first) return list.topLevelItem(i);
+  return nullptr;
+}
+
+// The dialog a double-click on the list's row opens over the list's window.
+QString RowOpensCentred(QTreeWidget& list, const QString& first) {
+  QTreeWidgetItem* row = RowOf(list, first);
+  if (!row) return list.objectName() + QStringLiteral(" has no row ") + first;
+  list.setCurrentItem(row);
+  return OpensCentred(*list.window(), [&] { emit list.itemDoubleClicked(row, 0); });
+}
+
+// The sweeps window, once on screen, shows `sweep` and stays centred as its lists widen it;
+// the dialog `open` opens over it.
+OpenDialog OverSweep(const char* sweep, const std::function<QString(frmSweeps&)>& open) {
+  return [sweep, open](frmMain& main) {
+    main.findChild<QAction*>(QStringLiteral("Manage"))->trigger();
+    frmSweeps& sweeps = frmSweeps::Get();
+    return ShownCentred(main, sweeps, [&](QWidget&) {
+      sweeps.cboSweepList->setCurrentIndex(sweeps.cboSweepList->findText(QLatin1String(sweep)));
+      const QString shown = Settled([&] { return OffCentre(sweeps, main); });
+      return shown.isEmpty() ? open(sweeps) : shown;
+    });
+  };
+}
+
 #define CHECK_EMPTY(problem)                                  \
   do {                                                        \
     const QString found = (problem);                          \
@@ -229,6 +277,8 @@ class WindowManagerTest : public QObject {
     frmAbout::Unload();
     frmSweeps::Unload();
     frmMembers::Unload();
+    frmAccounts::Unload();
+    frmMessage::Unload();
     app_testing::ProcessDeletions();
     app_testing::ResetProgram();
   }
@@ -326,7 +376,8 @@ class WindowManagerTest : public QObject {
     QVERIFY(frmHelp::IsLoaded());
     frmHelp& help = frmHelp::Get();
     CHECK_EMPTY(FramedInside(help));
-    splash.Timer1->setInterval(0);  // its five seconds are up
+    // Its five seconds are up: on a loaded machine they may be already, and the splash gone.
+    if (frmSplash::IsLoaded()) splash.Timer1->setInterval(0);
     QTRY_VERIFY_WITH_TIMEOUT(!frmSplash::IsLoaded(), kFrameWaitMs);
     CHECK_EMPTY(FramedInside(frmMain::Get()));
     CHECK_EMPTY(FramedInside(help));
@@ -411,6 +462,14 @@ class WindowManagerTest : public QObject {
       main.GameID = "B1";  // England 6-2 Iran
       return OpensCentred(main, [] { frmGroupScore::Get().exec(); }, BoxOpensCentred);
     });
+    // A box the dialog opens before the window manager has made the dialog active.
+    QTest::newRow("group score, not active yet") << Open([](frmMain& main) {
+      main.GameID = "B1";
+      return OpensCentred(main, [] { frmGroupScore::Get().exec(); }, [&main](QWidget& score) {
+        QApplication::setActiveWindow(&main);
+        return BoxOpensCentred(score);
+      });
+    });
     QTest::newRow("knock-out facts, score and shoot-out") << Open([](frmMain& main) {
       main.KOIndex = 7;  // Portugal 6-1 Switzerland
       // Each gives way to the next, which opens over the main window.
@@ -439,14 +498,57 @@ class WindowManagerTest : public QObject {
         return OpensCentred(sweeps, [] { frmSweeps::Get().cmdNewSweep->click(); });
       });
     });
-    QTest::newRow("members and a new member") << Open([](frmMain& main) {
+    QTest::newRow("members, a new member and a member's details") << Open([](frmMain& main) {
       return OpensCentred(main, [&] { main.findChild<QAction*>(QStringLiteral("Members"))->trigger(); },
-                          [](QWidget& members) {
+                          [](QWidget&) {
                             QTreeWidget& list = *frmMembers::Get().MemberList;
-                            return OpensCentred(members, [&] {
-                              emit list.itemDoubleClicked(list.topLevelItem(list.topLevelItemCount() - 1), 0);
-                            });
+                            const QString added = RowOpensCentred(list, QStringLiteral("[New]"));
+                            return added.isEmpty() ? RowOpensCentred(list, QStringLiteral("Ann")) : added;
                           });
+    });
+    QTest::newRow("accounts and a member's details") << Open([](frmMain& main) {
+      return OpensCentred(main, [&] { main.findChild<QAction*>(QStringLiteral("Accounts"))->trigger(); },
+                          [](QWidget&) { return RowOpensCentred(*frmAccounts::Get().lvwMembers, QStringLiteral("Ann")); });
+    });
+    QTest::newRow("a sweep renamed") << OverSweep("Winner", [](frmSweeps& sweeps) {
+      return OpensCentred(sweeps, [&] { sweeps.cmdEdit->click(); });
+    });
+    QTest::newRow("a team's choice with a stake") << OverSweep("Winner", [](frmSweeps& sweeps) {
+      return RowOpensCentred(*sweeps.TeamList, QStringLiteral("ARG"));
+    });
+    QTest::newRow("a new player's choice with a bid") << OverSweep("Scorers", [](frmSweeps& sweeps) {
+      return RowOpensCentred(*sweeps.PlayerList, QStringLiteral("[New]"));
+    });
+    QTest::newRow("a guess for fun") << OverSweep("Guess", [](frmSweeps& sweeps) {
+      return RowOpensCentred(*sweeps.NumberList, QStringLiteral("150"));
+    });
+    QTest::newRow("a sweep printed") << OverSweep("Winner", [](frmSweeps& sweeps) {
+      return OpensCentred(sweeps, [&] { sweeps.cmdPrint->click(); });
+    });
+    QTest::newRow("players editor and a player's name") << Open([](frmMain& main) {
+      return OpensCentred(main, [&] { main.findChild<QAction*>(QStringLiteral("Players"))->trigger(); },
+                          [](QWidget&) {
+                            frmPlayers& editor = frmPlayers::Get();
+                            editor.cboTeam->setCurrentIndex(editor.cboTeam->findText(ToQ(gobjKelvane->TeamName("ARG"))));
+                            return RowOpensCentred(*editor.PlayerList, QStringLiteral("Lionel MESSI"));
+                          });
+    });
+    QTest::newRow("group score and a new player") << Open([](frmMain& main) {
+      main.GameID = "A1";  // Qatar 0-2 Ecuador
+      return OpensCentred(main, [] { frmGroupScore::Get().exec(); }, [&main](QWidget& score) {
+        QApplication::setActiveWindow(&main);  // as above
+        auto* scorer = score.findChild<QComboBox*>(QStringLiteral("cboAwayPlayer_0"));
+        return OpensCentred(score, [&] { scorer->setCurrentIndex(scorer->findText(QStringLiteral("[New]"))); });
+      });
+    });
+    QTest::newRow("message and its download") << Open([](frmMain& main) {
+      // The progress stands over the message window, which says what is being downloaded.
+      frmMessage& message = frmMessage::Get();
+      // A window manager may not have made the message window active by then.
+      QTimer::singleShot(100, &main, [&main] { main.activateWindow(); });
+      const QString progress =
+          OpensCentred(message, [&] { main.findChild<QAction*>(QStringLiteral("GetMessage"))->trigger(); });
+      return progress.isEmpty() ? ShownCentred(main, message) : progress;
     });
     QTest::newRow("stats table saved and customised") << Open([](frmMain& main) {
       main.MainTab->setCurrentIndex(3);
@@ -483,8 +585,12 @@ class WindowManagerTest : public QObject {
   void everyDialogOpensCentredOnItsOwner() {
     QFETCH(OpenDialog, open);
     ProgramFolder folder;
+    PrepareFolder(folder);
     frmMain& main = app_testing::StartToMainWindow(folder);
     main.OpenResultsSet("Tournament 2022");
+    // The download commands open their windows; the server never answers, so nothing comes.
+    const testing_support::SilentServer server;
+    gobjKelvane->SetProperties("downloadurl", server.Url());
     main.showNormal();
     main.resize(main.minimumSizeHint());
     CHECK_EMPTY(FramedInside(main));
