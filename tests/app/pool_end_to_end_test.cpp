@@ -564,8 +564,10 @@ class PoolEndToEndTest : public QObject {
     for (const Member& m : members) names << m.name;
     ProgramFolder folder;
     frmMain& main = StartToMainWindow(folder);
-    MessageBoxes none;  // no name is taken for another's, so nothing asks
+    // No name is taken for another's, so nothing asks; a box that does is closed and told.
+    MessageBoxes boxes(QList<QMessageBox::StandardButton>(200, QMessageBox::Ok));
     AddMembers(main, names);
+    QVERIFY2(boxes.Seen().isEmpty(), qPrintable(boxes.Text()));
     QCOMPARE(sweeps::Names(gobjKelvane->MembersList()), names);
 
     Trigger(main, "Manage");
@@ -651,7 +653,7 @@ class PoolEndToEndTest : public QObject {
         QCOMPARE(PrintedLine(m.name), (QStringList{row->text(0), row->text(1), row->text(2), row->text(3)}));
       }
     }));
-    QCOMPARE(none.Seen().size(), 0);
+    QVERIFY2(boxes.Seen().isEmpty(), qPrintable(boxes.Text()));
 
     // The saved files, read afresh, and the site written from them: a page for each member
     // under a file name of its own, titled with the name, showing that member's figures and choices.
