@@ -23,6 +23,7 @@
 #include "app/sweeps/frm_members.h"
 #include "app/sweeps/frm_new_member.h"
 #include "app/sweeps/frm_new_sweep.h"
+#include "app/sweeps/frm_number_list_entry.h"
 #include "app/sweeps/frm_player_list_entry.h"
 #include "app/sweeps/frm_sweeps.h"
 #include "app/sweeps/frm_team_list_entry.h"
@@ -32,8 +33,10 @@
 #include "tests/app/support/list_cells.h"
 #include "tests/app/support/message_boxes.h"
 #include "tests/app/support/modal_dialogs.h"
+#include "tests/app/support/print_capture.h"
 #include "tests/app/support/program_fixture.h"
 #include "tests/app/support/sweeps_files.h"
+#include "tests/engine/names_apart.h"
 #include "tests/support/process_locale.h"
 
 using namespace pitchlog;
@@ -85,7 +88,7 @@ void AddMembers(frmMain& main, const QStringList& names) {
                                 for (const QString& name : names)
                                   QVERIFY(OnModal<frmNewMember>([&] { DoubleClick(m.MemberList, "[New]"); },
                                                                 [&](frmNewMember& n) {
-                                                                  QTest::keyClicks(n.txtName, name);
+                                                                  n.txtName->insert(name);  // as pasted
                                                                   QTest::mouseClick(n.cmdOK, Qt::LeftButton);
                                                                 }));
                                 QTest::mouseClick(m.cmdOK, Qt::LeftButton);
@@ -219,6 +222,25 @@ QMap<QString, QString> WrittenSite(const ProgramFolder& folder, const QString& s
   return pages;
 }
 
+
+// An amount in cents as plain decimal text.
+QString Cents(int cents) { return QString::number(cents / 100.0, 'f', 2); }
+
+// The texts printed on the line of the one text that reads exactly so; empty when it is printed
+// not once but never or more often.
+QStringList PrintedLine(const QString& text) {
+  const PrintedItem* found = nullptr;
+  for (const PrintedItem& item : app_testing::PrintCapture::Drawn())
+    if (item.kind == PrintedItem::Kind::Text && item.text == text) {
+      if (found) return {};
+      found = &item;
+    }
+  QStringList line;
+  for (const PrintedItem& item : app_testing::PrintCapture::Drawn())
+    if (found && item.kind == PrintedItem::Kind::Text && item.page == found->page && item.y == found->y)
+      line << item.text;
+  return line;
+}
 }  // namespace
 
 class PoolEndToEndTest : public QObject {
@@ -405,14 +427,7 @@ class PoolEndToEndTest : public QObject {
         QStringLiteral("Script <img src=x onerror=alert(2)> with a name so long that the windows cut it short, and the "
                        "tips show it whole")};
     const char* teams[] = {"ARG", "FRA", "BRA", "ENG", "ESP", "GER", "POR", "NED", "CRO"};
-    QVERIFY(OnModal<frmMembers>([&] { Trigger(main, "Members"); }, [&](frmMembers& m) {
-      for (const QString& name : members)
-        QVERIFY(OnModal<frmNewMember>([&] { DoubleClick(m.MemberList, "[New]"); }, [&](frmNewMember& n) {
-          n.txtName->insert(name);
-          QTest::mouseClick(n.cmdOK, Qt::LeftButton);
-        }));
-      QTest::mouseClick(m.cmdOK, Qt::LeftButton);
-    }));
+    AddMembers(main, members);
     QCOMPARE(sweeps::Names(gobjKelvane->MembersList()), members);
 
     Trigger(main, "Manage");
@@ -523,6 +538,161 @@ class PoolEndToEndTest : public QObject {
       for (auto page = pages.begin(); page != pages.end(); ++page)
         if (page.key().startsWith(QLatin1String("sweep-")) && page.value().contains(">" + shown + "</a>")) ++sweeps_naming;
       QVERIFY2(sweeps_naming == 2, qPrintable(member));
+    }
+  }
+
+  // Names from many languages that differ in one letter or accent: each is a member of its own
+  // through the Members window and every choice dialog, with its own team, player, guess and
+  // payment in Member Details, Accounts, the printed lists and every page of the site.
+  void namesApartInOneLetterStayApartOnEveryRoad() {
+    struct Member {
+      QString name, team, player, guess;
+      int bid, paid;  // cents
+      QString scorer() const { return player.left(player.lastIndexOf(QLatin1String(" ("))); }  // without the country
+      Figures figures() const {
+        const int total = 100 + bid;
+        return {Cents(total), Cents(paid), Cents(total - paid), total > paid};
+      }
+    };
+    QList<Member> members;
+    for (const auto& [one, other] : testing_support::kNamesApart)
+      for (const char* name : {one, other}) {
+        const int i = int(members.size());
+        members.append({QString::fromUtf8(name), {}, {}, QString::number(100 + i), 5 * (i + 1), 50 * (i + 1)});
+      }
+    QStringList names;
+    for (const Member& m : members) names << m.name;
+    ProgramFolder folder;
+    frmMain& main = StartToMainWindow(folder);
+    // No name is taken for another's, so nothing asks; a box that does is closed and told.
+    MessageBoxes boxes(QList<QMessageBox::StandardButton>(200, QMessageBox::Ok));
+    AddMembers(main, names);
+    QVERIFY2(boxes.Seen().isEmpty(), qPrintable(boxes.Text()));
+    QCOMPARE(sweeps::Names(gobjKelvane->MembersList()), names);
+
+    Trigger(main, "Manage");
+    frmSweeps& w = frmSweeps::Get();
+    NewSweep(w, "Tournament Winner", &frmNewSweep::optStake, "1.00");
+    NewSweep(w, "Top Scorer", &frmNewSweep::optBid, "");
+    NewSweep(w, "Total Goals", &frmNewSweep::optFun, "");
+    Choose(w, "Tournament Winner");
+    QVERIFY(w.TeamList->topLevelItemCount() >= members.size());
+    for (int i = 0; i < members.size(); ++i) {
+      members[i].team = w.TeamList->topLevelItem(i)->text(team_column::Team);
+      QVERIFY(OnModal<frmTeamListEntry>([&] { DoubleClick(w.TeamList, w.TeamList->topLevelItem(i)->text(0)); },
+                                        [&](frmTeamListEntry& d) {
+                                          d.cboMember->setEditText(members[i].name);
+                                          QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+                                        }));
+    }
+    QTest::mouseClick(w.cmdApply, Qt::LeftButton);
+    Choose(w, "Top Scorer");
+    for (int i = 0; i < members.size(); ++i)
+      QVERIFY(OnModal<frmPlayerListEntry>([&] { DoubleClick(w.PlayerList, "[New]"); }, [&](frmPlayerListEntry& d) {
+        d.cboPlayer->setCurrentIndex(0);
+        members[i].player = d.cboPlayer->currentText();
+        d.cboMember->setEditText(members[i].name);
+        QTest::keyClicks(d.txtBid, Typed(Cents(members[i].bid)));
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+      }));
+    QTest::mouseClick(w.cmdApply, Qt::LeftButton);
+    Choose(w, "Total Goals");
+    for (const Member& m : members)
+      QVERIFY(OnModal<frmNumberListEntry>([&] { DoubleClick(w.NumberList, "[New]"); }, [&](frmNumberListEntry& d) {
+        QTest::keyClicks(d.txtChoice, m.guess);
+        d.cboMember->setEditText(m.name);
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+      }));
+    QTest::mouseClick(w.cmdApply, Qt::LeftButton);
+
+    // Each row of the sweeps window, on screen and printed, names the member it was given to.
+    app_testing::PrintCapture capture;
+    const auto printed_with = [&](QTreeWidget* list, int choice_column, int member_column, auto choice_of) {
+      QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+      for (const Member& m : members) {
+        const QList<QTreeWidgetItem*> rows = list->findItems(m.name, Qt::MatchExactly, member_column);
+        QVERIFY2(rows.size() == 1, qPrintable(m.name));
+        QCOMPARE(rows[0]->text(choice_column), choice_of(m));
+        const QStringList line = PrintedLine(m.name);
+        QVERIFY2(line.contains(choice_of(m)), qPrintable(m.name + ": " + line.join(" | ")));
+      }
+    };
+    Choose(w, "Tournament Winner");
+    printed_with(w.TeamList, team_column::Team, team_column::Member, [](const Member& m) { return m.team; });
+    Choose(w, "Top Scorer");
+    printed_with(w.PlayerList, player_column::Player, player_column::Member, [](const Member& m) { return m.player; });
+    Choose(w, "Total Goals");
+    printed_with(w.NumberList, number_column::Number, number_column::Member, [](const Member& m) { return m.guess; });
+    QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    app_testing::ProcessDeletions();
+
+    // Each pays an amount of their own; Member Details shows their choices, Accounts their row.
+    QVERIFY(OnModal<frmAccounts>([&] { Trigger(main, "Accounts"); }, [&](frmAccounts& a) {
+      for (const Member& m : members) {
+        QVERIFY(OnModal<frmMemberDetails>([&] { DoubleClick(a.lvwMembers, m.name); }, [&](frmMemberDetails& d) {
+          QStringList choices;
+          for (int r = 0; r < d.MemberChoices->topLevelItemCount(); ++r)
+            choices << d.MemberChoices->topLevelItem(r)->text(1);
+          choices.sort();
+          QStringList wanted = {m.team, m.scorer(), m.guess};
+          wanted.sort();
+          QCOMPARE(choices, wanted);
+          d.txtPaid->clear();
+          QTest::keyClicks(d.txtPaid, Typed(Cents(m.paid)));
+          QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        }));
+        QCOMPARE(AccountsRow(a, m.name), m.figures());
+      }
+      for (const Member& m : members) {
+        QVERIFY(OnModal<frmMemberDetails>([&] { DoubleClick(a.lvwMembers, m.name); },
+                                          [&](frmMemberDetails& d) { QCOMPARE(DetailsOf(d), m.figures()); }));
+      }
+      QTest::mouseClick(a.cmdPrint, Qt::LeftButton);
+      for (const Member& m : members) {
+        const QTreeWidgetItem* row = Row(a.lvwMembers, m.name);
+        QCOMPARE(PrintedLine(m.name), (QStringList{row->text(0), row->text(1), row->text(2), row->text(3)}));
+      }
+    }));
+    QVERIFY2(boxes.Seen().isEmpty(), qPrintable(boxes.Text()));
+
+    // The saved files, read afresh, and the site written from them: a page for each member
+    // under a file name of its own, titled with the name, showing that member's figures and choices.
+    const auto fresh = FreshEngine(folder);
+    QVERIFY(fresh->LoadAll().ToBool());
+    QTemporaryDir site;
+    const QMap<QString, QString> pages = WrittenSite(folder, site.path());
+    QMap<QString, QString> member_pages;  // member to file name
+    for (auto page = pages.begin(); page != pages.end(); ++page) {
+      if (!page.key().startsWith(QLatin1String("member-"))) continue;
+      const QString title = QRegularExpression(QStringLiteral("<title>(.*?)</title>")).match(page.value()).captured(1);
+      const auto m = std::find_if(members.begin(), members.end(), [&](const Member& m) { return title == m.name.toHtmlEscaped(); });
+      QVERIFY2(m != members.end(), qPrintable(page.key() + ": " + title));
+      QVERIFY2(!member_pages.contains(m->name), qPrintable(page.key()));
+      member_pages[m->name] = page.key();
+      QCOMPARE(MemberPage(page.value()), m->figures());
+      for (const QString& choice : {m->team, m->scorer(), m->guess})
+        QVERIFY2(page.value().contains(choice.toHtmlEscaped()), qPrintable(page.key() + ": " + choice));
+    }
+    QCOMPARE(member_pages.size(), members.size());
+    const QString accounts = pages[QStringLiteral("accounts.html")];
+    for (const Member& m : members) {
+      QCOMPARE(sweeps::StoredAmount(fresh->Members(ToStd(m.name), "paid")), m.paid / 100.0);
+      QCOMPARE(AccountsPageRow(accounts, m.name), m.figures());
+      QVERIFY2(pages[QStringLiteral("index.html")].contains(">" + m.name.toHtmlEscaped() + "</a>"), qPrintable(m.name));
+      // Each sweep's page holds the member's choice on the row that links the member's page.
+      for (auto page = pages.begin(); page != pages.end(); ++page) {
+        if (!page.key().startsWith(QLatin1String("sweep-"))) continue;
+        const QString link = QStringLiteral("href=\"./%1\"").arg(member_pages[m.name]);
+        const int at = page.value().indexOf(link);
+        QVERIFY2(at >= 0 && page.value().indexOf(link, at + 1) < 0, qPrintable(page.key() + ": " + m.name));
+        const int row = page.value().lastIndexOf(QLatin1String("<tr"), at);
+        const QString cells = page.value().mid(row, page.value().indexOf(QLatin1String("</tr>"), at) - row);
+        QVERIFY2(cells.contains(">" + m.name.toHtmlEscaped() + "</a>"), qPrintable(cells));
+        const QString choice = page.key().contains(QLatin1String("winner"), Qt::CaseInsensitive)   ? m.team
+                               : page.key().contains(QLatin1String("scorer"), Qt::CaseInsensitive) ? m.player
+                                                                                                    : m.guess;
+        QVERIFY2(cells.contains(">" + choice.toHtmlEscaped() + "<"), qPrintable(cells));
+      }
     }
   }
 };
