@@ -5,18 +5,12 @@
 #include "tests/engine/fixture.h"
 
 using testing_support::AppFolder;
+using testing_support::MembersFile;
 using testing_support::NewEngine;
+using testing_support::SweepsFile;
 
 namespace {
 
-std::string MembersFile(const std::string& records) {
-  return "<?xml version=\"1.0\"?>\n<!DOCTYPE members [<!ATTLIST member memberid ID #REQUIRED>]>\n<members>" + records +
-         "</members>\n";
-}
-std::string SweepsFile(const std::string& records) {
-  return "<?xml version=\"1.0\"?>\n<!DOCTYPE sweeps [<!ATTLIST sweep sweepid ID #REQUIRED>]>\n<sweeps>" + records +
-         "</sweeps>\n";
-}
 std::string BidSweep(const std::string& choices) {
   return "<sweep sweepid=\"bids\"><name>Bids</name><sweepoption>winner</sweepoption><type>bid</type>" + choices +
          "</sweep>";

@@ -72,4 +72,13 @@ kelvane::ErrorKind ErrorOf(const std::function<void()>& f) {
   return kelvane::ErrorKind::Other;
 }
 
+std::string MembersFile(const std::string& records) {
+  return "<?xml version=\"1.0\"?>\n<!DOCTYPE members [<!ATTLIST member memberid ID #REQUIRED>]>\n<members>" + records +
+         "</members>\n";
+}
+std::string SweepsFile(const std::string& records) {
+  return "<?xml version=\"1.0\"?>\n<!DOCTYPE sweeps [<!ATTLIST sweep sweepid ID #REQUIRED>]>\n<sweeps>" + records +
+         "</sweeps>\n";
+}
+
 }  // namespace testing_support

@@ -33,6 +33,10 @@ class AppFolder {
 // its groups and games elements.
 std::string ResultsXml(const std::string& groups, const std::string& games);
 
+// A members or sweeps file, with its id declaration, holding the given records.
+std::string MembersFile(const std::string& records);
+std::string SweepsFile(const std::string& records);
+
 // An engine whose AppPath is the folder.
 std::unique_ptr<kelvane::Pitchlog> NewEngine(const AppFolder& folder);
 

@@ -8,7 +8,9 @@
 #include "tests/engine/names_apart.h"
 
 using testing_support::AppFolder;
+using testing_support::MembersFile;
 using testing_support::NewEngine;
+using testing_support::SweepsFile;
 
 namespace {
 
@@ -86,14 +88,6 @@ TEST(MemberKeys, RecordsStoredUnderTheOldKeysAreFoundAndFollowed) {
   EXPECT_EQ(again->Members(kPetrov, "paid").ToString(), "20");
 }
 
-std::string MembersFile(const std::string& records) {
-  return "<?xml version=\"1.0\"?>\n<!DOCTYPE members [<!ATTLIST member memberid ID #REQUIRED>]>\n<members>" + records +
-         "</members>\n";
-}
-std::string SweepsFile(const std::string& records) {
-  return "<?xml version=\"1.0\"?>\n<!DOCTYPE sweeps [<!ATTLIST sweep sweepid ID #REQUIRED>]>\n<sweeps>" + records +
-         "</sweeps>\n";
-}
 
 // Keys handed out by the lists find their records again, also after a rename into another script.
 TEST(MemberKeys, KeysFromTheListsLeadBackToTheirRecords) {
