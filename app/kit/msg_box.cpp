@@ -67,9 +67,13 @@ msgbox::Answer MsgBox(const QString& text, int style, const QString& title) {
   QMessageBox box(Icon(style), title.isEmpty() ? App.Title : title, text, QMessageBox::NoButton);
   // A message may quote a name, which is plain text whatever it holds.
   box.setTextFormat(Qt::PlainText);
-  if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) {
+  // It belongs to the dialog that waits on the user, even one the window manager has not made
+  // active yet, else to the active window.
+  QWidget* owner = QApplication::activeModalWidget();
+  if (!owner || !owner->isVisible()) owner = QApplication::activeWindow();
+  if (owner && owner->isVisible()) {
     box.winId();
-    if (active->windowHandle() && box.windowHandle()) box.windowHandle()->setTransientParent(active->windowHandle());
+    if (owner->windowHandle() && box.windowHandle()) box.windowHandle()->setTransientParent(owner->windowHandle());
   }
   for (QMessageBox::StandardButton b : buttons) box.addButton(b);
   const int default_index = (style >> 8) & 3;
