@@ -111,21 +111,33 @@ bool Placed(const QWidget& widget) {
   return type == Qt::Window || type == Qt::Dialog;
 }
 
-// The frame a window was last placed with.
+// The frame a window was last placed with: where its corner stands from the client area's, and
+// how much larger it is. The window manager may make a frame around the client area and measure
+// it again later: the same size, but with the client area elsewhere in it.
 constexpr const char* kPlacedFrame = "pitchlogPlacedFrame";
 // A dialog centred before the window manager framed it: centred again once its frame is known.
 constexpr const char* kCentredUnframed = "pitchlogCentredUnframed";
+// Where a window's client area stood when it was last placed.
+constexpr const char* kPlacedClient = "pitchlogPlacedClient";
 // Where a dialog was centred: one still there is centred again when its size changes.
 constexpr const char* kCentredAt = "pitchlogCentredAt";
 
+QRect FrameAround(const QWidget& window) {
+  return QRect(FrameOf(window).topLeft() - window.geometry().topLeft(), FrameExtra(window));
+}
+
 void Place(QWidget& window) {
   KeepInFreeArea(window);
-  window.setProperty(kPlacedFrame, FrameExtra(window));
+  window.setProperty(kPlacedFrame, FrameAround(window));
+  window.setProperty(kPlacedClient, window.geometry().topLeft());
   QEvent placed(FramePlacedEvent());
   QCoreApplication::sendEvent(&window, &placed);
 }
 
-bool NewFrame(const QWidget& window) { return window.property(kPlacedFrame).toSize() != FrameExtra(window); }
+bool NewFrame(const QWidget& window) {
+  const QVariant placed = window.property(kPlacedFrame);
+  return !placed.isValid() || placed.toRect() != FrameAround(window);
+}
 
 QWidget* WidgetOf(const QWindow* handle) {
   for (QWidget* widget : QApplication::topLevelWidgets())
@@ -194,9 +206,12 @@ void PlaceOnResize(QWidget& window) {
   Place(window);
 }
 
-// Once framed, a dialog centred before is centred again with its real frame.
+// Once framed, a dialog centred before is centred again with its real frame, as is one whose
+// frame the window manager made around where it stood.
 void PlaceFramed(QWidget& window) {
-  if (window.property(kCentredUnframed).toBool()) CentreOnOwner(window);
+  const bool stood = window.property(kCentredAt).isValid() &&
+                     window.property(kPlacedClient).toPoint() == window.geometry().topLeft();
+  if (window.property(kCentredUnframed).toBool() || stood) CentreOnOwner(window);
   Place(window);
 }
 
