@@ -117,21 +117,44 @@ bool Placed(const QWidget& widget) {
   return type == Qt::Window || type == Qt::Dialog;
 }
 
-// The frame a window was last placed with.
+// The frame a window was last placed with: where its corner stands from the client area's, and
+// how much larger it is. The window manager may make a frame around the client area and measure
+// it again later: the same size, but with the client area elsewhere in it.
 constexpr const char* kPlacedFrame = "pitchlogPlacedFrame";
 // A dialog centred before the window manager framed it: centred again once its frame is known.
 constexpr const char* kCentredUnframed = "pitchlogCentredUnframed";
+// Where a window's client area stood when it was last placed.
+constexpr const char* kPlacedClient = "pitchlogPlacedClient";
 // Where a dialog was centred: one still there is centred again when its size changes.
 constexpr const char* kCentredAt = "pitchlogCentredAt";
 
+// While the window manager is still putting a window into its frame, Qt may measure the frame
+// with the client area in its corner; placed with that, the window would have its client area
+// where its frame was to stand, the title bar above. The frame is looked at until it is done.
+bool ClientInFrameCorner(const QWidget& window) {
+  const QRect frame = FrameOf(window);
+  return frame.size() != window.size() && frame.topLeft() == window.geometry().topLeft();
+}
+
+QRect FrameAround(const QWidget& window) {
+  return QRect(FrameOf(window).topLeft() - window.geometry().topLeft(), FrameExtra(window));
+}
+
+void WatchForFrame(QWidget& window);
+
 void Place(QWidget& window) {
   KeepInFreeArea(window);
-  window.setProperty(kPlacedFrame, FrameExtra(window));
+  window.setProperty(kPlacedFrame, FrameAround(window));
+  window.setProperty(kPlacedClient, window.geometry().topLeft());
+  if (ClientInFrameCorner(window)) WatchForFrame(window);
   QEvent placed(FramePlacedEvent());
   QCoreApplication::sendEvent(&window, &placed);
 }
 
-bool NewFrame(const QWidget& window) { return window.property(kPlacedFrame).toSize() != FrameExtra(window); }
+bool NewFrame(const QWidget& window) {
+  const QVariant placed = window.property(kPlacedFrame);
+  return !placed.isValid() || placed.toRect() != FrameAround(window);
+}
 
 QWidget* WidgetOf(const QWindow* handle) {
   for (QWidget* widget : QApplication::topLevelWidgets())
@@ -163,7 +186,6 @@ QWidget* OwnerOf(const QWidget& dialog) {
 // Centres a dialog on the window it belongs to, or without one in the free area, inside the
 // free area. Until the window manager has framed the dialog, its frame is taken to be as thick
 // as its owner's.
-void WatchForFrame(QWidget& dialog);
 
 void CentreOnOwner(QWidget& dialog) {
   QWidget* owner = OwnerOf(dialog);
@@ -177,7 +199,7 @@ void CentreOnOwner(QWidget& dialog) {
                        over.top() + (over.height() - frame.height()) / 2);
   dialog.move(MovedInside(FreeArea(dialog), QRect(centred, frame)));
   dialog.setProperty(kCentredUnframed, !framed);
-  if (!framed) WatchForFrame(dialog);
+  if (!framed || ClientInFrameCorner(dialog)) WatchForFrame(dialog);
   dialog.setProperty(kCentredAt, dialog.pos());
 }
 
@@ -200,14 +222,18 @@ void PlaceOnResize(QWidget& window) {
   Place(window);
 }
 
-// Once framed, a dialog centred before is centred again with its real frame.
+// Once framed, a dialog centred before is centred again with its real frame, as is one whose
+// frame the window manager made around where it stood.
 void PlaceFramed(QWidget& window) {
-  if (window.property(kCentredUnframed).toBool()) CentreOnOwner(window);
+  const bool stood = window.property(kCentredAt).isValid() &&
+                     window.property(kPlacedClient).toPoint() == window.geometry().topLeft();
+  if (window.property(kCentredUnframed).toBool() || stood) CentreOnOwner(window);
   Place(window);
 }
 
-// Qt may learn a shown dialog's frame with no event to tell (no move, no paint): one centred
-// before it had its frame is looked at again every little while until it has, for a few seconds.
+// Qt may learn a shown window's frame with no event to tell (no move, no paint): one placed
+// before it had its finished frame is looked at again every little while until it has, for a
+// few seconds.
 constexpr const char* kWatchingFrame = "pitchlogWatchingFrame";
 constexpr int kFrameLooks = 60;
 constexpr int kFrameLookMs = 50;
@@ -216,7 +242,7 @@ void LookForFrame(const QPointer<QWidget>& dialog, int looks_left) {
   QTimer::singleShot(kFrameLookMs, dialog, [dialog, looks_left] {
     if (!dialog) return;
     const bool visible = dialog->isVisible() && FrameMeasurable(*dialog);
-    if (visible && FrameExtra(*dialog) != QSize(0, 0)) {
+    if (visible && FrameExtra(*dialog) != QSize(0, 0) && !ClientInFrameCorner(*dialog)) {
       dialog->setProperty(kWatchingFrame, false);
       if (NewFrame(*dialog)) PlaceFramed(*dialog);
     } else if (dialog->isVisible() && looks_left > 1) {

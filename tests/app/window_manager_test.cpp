@@ -12,7 +12,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -31,6 +33,7 @@
 #include "app/entry/frm_penalties.h"
 #include "app/kit/msg_box.h"
 #include "app/kit/program.h"
+#include "app/kit/screen_position.h"
 #include "app/shell/frm_about.h"
 #include "app/shell/frm_help.h"
 #include "app/shell/frm_main.h"
@@ -110,6 +113,39 @@ QString OnScreen(QWidget& control) {
   if (control.isVisible() && window.rect().contains(shown)) return {};
   return control.objectName() + QStringLiteral(" at ") + Describe(shown) + QStringLiteral(" out of its window, ") +
          Describe(window.rect());
+}
+
+// Whether the window system reported a size for a window other than the one it had.
+class SizeReported : public QObject {
+ public:
+  explicit SizeReported(QWindow& window) : window_(&window), before_(window.size()) { window.installEventFilter(this); }
+  ~SizeReported() override {
+    if (window_) window_->removeEventFilter(this);
+  }
+  bool operator()() const { return reported_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Resize)
+      reported_ = reported_ || static_cast<QResizeEvent*>(event)->size() != before_;
+    return false;
+  }
+
+ private:
+  QPointer<QWindow> window_;
+  QSize before_;
+  bool reported_ = false;
+};
+
+// Resizes a shown window and waits until the window manager has answered with the new size (or
+// the nearest it allows). Until then its late answer to an earlier request may report the old
+// size again for a moment, and a dialog opened meanwhile is centred on that.
+QString ResizedBy(QWidget& window, QSize size) {
+  if (window.size() == size) return {};
+  const SizeReported reported(*window.windowHandle());
+  window.resize(size);
+  if (QTest::qWaitFor(std::cref(reported), kFrameWaitMs)) return {};
+  return window.objectName() + QStringLiteral(" was not resized");
 }
 
 // The window's least size, which its layouts set, with its frame inside the free area.
@@ -368,7 +404,9 @@ class WindowManagerTest : public QObject {
   void helpFromTheSplashInsideAndInFront() {
     ProgramFolder folder;
     QVERIFY(StartProgram(folder.Path()));
+    QVERIFY(frmSplash::IsLoaded());
     frmSplash& splash = frmSplash::Get();
+    splash.Timer1->stop();  // its five seconds are up when the test says so, however slow the machine
     CHECK_EMPTY(FramedInside(splash));
     splash.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&splash, kFrameWaitMs));
@@ -376,8 +414,7 @@ class WindowManagerTest : public QObject {
     QVERIFY(frmHelp::IsLoaded());
     frmHelp& help = frmHelp::Get();
     CHECK_EMPTY(FramedInside(help));
-    // Its five seconds are up: on a loaded machine they may be already, and the splash gone.
-    if (frmSplash::IsLoaded()) splash.Timer1->setInterval(0);
+    splash.Timer1->start(0);
     QTRY_VERIFY_WITH_TIMEOUT(!frmSplash::IsLoaded(), kFrameWaitMs);
     CHECK_EMPTY(FramedInside(frmMain::Get()));
     CHECK_EMPTY(FramedInside(help));
@@ -415,7 +452,7 @@ class WindowManagerTest : public QObject {
     frmMain& main = app_testing::StartToMainWindow(folder);
     main.OpenResultsSet("Tournament 2022");
     main.showNormal();
-    main.resize(main.minimumSizeHint());
+    CHECK_EMPTY(ResizedBy(main, main.minimumSizeHint()));
     CHECK_EMPTY(FramedInside(main));
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main, kFrameWaitMs));
@@ -446,6 +483,30 @@ class WindowManagerTest : public QObject {
     });
     MsgBox(QStringLiteral("Lots are numbers from 0 to 9"), msgbox::Critical);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+  }
+
+  // A box that a dialog opens as it shows, before the window manager has made it active, is
+  // centred on that dialog, not on the window that is still active.
+  void boxFromADialogNotYetActive() {
+    InstallScreenRules();
+    QWidget window;
+    window.setObjectName(QStringLiteral("window"));
+    window.resize(300, 200);
+    window.show();
+    CHECK_EMPTY(FramedInside(window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window, kFrameWaitMs));
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("dialog"));
+    dialog.resize(400, 300);
+    dialog.move(FreeArea().topLeft());  // away from the window's centre
+    QString problem = QStringLiteral("no box came");
+    QTimer::singleShot(0, &dialog, [&] {
+      problem = BoxOpensCentred(dialog);
+      dialog.reject();
+    });
+    dialog.exec();
+    CHECK_EMPTY(problem);
   }
 
   // Every dialog of the program, and the boxes opened from them, open centred on the window they
@@ -592,7 +653,7 @@ class WindowManagerTest : public QObject {
     const testing_support::SilentServer server;
     gobjKelvane->SetProperties("downloadurl", server.Url());
     main.showNormal();
-    main.resize(main.minimumSizeHint());
+    CHECK_EMPTY(ResizedBy(main, main.minimumSizeHint()));
     CHECK_EMPTY(FramedInside(main));
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main, kFrameWaitMs));
