@@ -50,6 +50,12 @@ QWidget* FrontWindow() {
   return active && active->isVisible() ? active : nullptr;
 }
 
+void OpenOver(QWidget& dialog, QWidget& owner) {
+  dialog.winId();
+  QWidget& window = *owner.window();
+  if (dialog.windowHandle() && window.windowHandle()) dialog.windowHandle()->setTransientParent(window.windowHandle());
+}
+
 namespace {
 
 // Qt measures a window's frame once after each configure of the window and keeps the measure:

@@ -33,6 +33,10 @@ QRect FreeArea(const QWidget& window);
 // window manager may not have made it active yet), else the active window; none when neither is.
 QWidget* FrontWindow();
 
+// Makes `dialog` belong to `owner` before it opens: centred over it and kept in front of it by
+// the window manager, whichever window happens to be active at that moment.
+void OpenOver(QWidget& dialog, QWidget& owner);
+
 // The window with its frame where the window manager has framed it and the window is on screen;
 // the client area alone before.
 QRect FrameOf(const QWidget& window);

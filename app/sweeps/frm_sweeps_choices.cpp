@@ -9,6 +9,7 @@
 
 #include "app/kit/msg_box.h"
 #include "app/kit/program.h"
+#include "app/kit/screen_position.h"
 #include "app/sweeps/frm_number_list_entry.h"
 #include "app/sweeps/frm_player_list_entry.h"
 #include "app/sweeps/frm_sweeps.h"
@@ -40,6 +41,7 @@ void frmSweeps::TeamList_DblClick(QTreeWidgetItem* row) {
   StartingTexts(dialog, row, team_column::Member, team_column::Bid);
   dialog.Sweep = ToStd(cboSweepList->currentText());
   dialog.Choice = kelvane::Variant(sweeps::Cell(row, team_column::TeamID));
+  OpenOver(dialog, *this);  // over this window, even before the window manager made it active
   dialog.exec();
 }
 
@@ -82,6 +84,7 @@ void frmSweeps::PlayerList_DblClick(QTreeWidgetItem* row) {
       return;
     }
   }
+  OpenOver(dialog, *this);  // over this window, even before the window manager made it active
   dialog.exec();
 }
 
@@ -105,6 +108,7 @@ void frmSweeps::NumberList_DblClick(QTreeWidgetItem* row) {
   StartingTexts(dialog, row, new_row ? -1 : number_column::Member, number_column::Bid);
   dialog.Sweep = ToStd(cboSweepList->currentText());
   dialog.Choice = kelvane::Variant(new_row ? std::string() : sweeps::Cell(row, number_column::MemberID));
+  OpenOver(dialog, *this);  // over this window, even before the window manager made it active
   dialog.exec();
 }
 

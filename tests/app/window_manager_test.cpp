@@ -577,6 +577,10 @@ class WindowManagerTest : public QObject {
     QTest::newRow("a team's choice with a stake") << OverSweep("Winner", [](frmSweeps& sweeps) {
       return RowOpensCentred(*sweeps.TeamList, QStringLiteral("ARG"));
     });
+    QTest::newRow("a team's choice, the main window active") << OverSweep("Winner", [](frmSweeps& sweeps) {
+      QApplication::setActiveWindow(frmMain::Get().window());  // the sweeps window not active yet
+      return RowOpensCentred(*sweeps.TeamList, QStringLiteral("BRA"));
+    });
     QTest::newRow("a new player's choice with a bid") << OverSweep("Scorers", [](frmSweeps& sweeps) {
       return RowOpensCentred(*sweeps.PlayerList, QStringLiteral("[New]"));
     });
