@@ -27,6 +27,7 @@
 #include "tests/app/support/modal_dialogs.h"
 #include "tests/app/support/program_fixture.h"
 #include "tests/support/local_http_server.h"
+#include "tests/support/thread_clock.h"
 
 using namespace pitchlog;
 using app_testing::MessageBoxes;
@@ -103,12 +104,12 @@ QMap<QString, QByteArray> AllFiles(const ProgramFolder& folder) {
 }
 
 // How long the program went without handling its events, and the main window without being
-// painted, while it lives: a timer asks for a repaint every 10 ms.
+// painted, while it lives: a timer asks for a repaint every 10 ms. Time the program's thread
+// only waited for a CPU the machine gave to others is no gap of the program's.
 class PaintWatch : public QObject {
  public:
   explicit PaintWatch(QWidget& window) : window_(window) {
     window.installEventFilter(this);
-    clock_.start();
     connect(&ticker_, &QTimer::timeout, this, [this] {
       Note(last_tick_, longest_tick_gap_);
       window_.update();
@@ -130,21 +131,22 @@ class PaintWatch : public QObject {
 
  private:
   void Note(qint64& last, qint64& longest) {
-    const qint64 now = clock_.elapsed();
+    const qint64 now = clock_.ElapsedMs();
     longest = std::max(longest, now - last);
     last = now;
   }
 
   QWidget& window_;
-  QElapsedTimer clock_;
+  testing_support::ThreadClock clock_;
   QTimer ticker_;
   qint64 last_tick_ = 0, longest_tick_gap_ = 0, last_paint_ = 0, longest_paint_gap_ = 0;
   int paints_ = 0;
 };
 
-// The longest the program may go without handling its events during a download. Shipped, the
-// work on a 20 MB file leaves gaps of some 50 ms; the bound leaves room for a machine busy with
-// other tests, and sanitizers make every step several times slower.
+// The longest the program may go without handling its events during a download, on the program
+// thread's own clock. Shipped, the work on a 20 MB file leaves gaps of some 50 ms, under a full
+// load some 150 ms; done on the program's thread, it stalls for 700 ms and more. Sanitizers make
+// every step several times slower.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
 #elif defined(__has_feature)
@@ -643,10 +645,11 @@ class DownloadsWindowsTest : public QObject {
     folder.Remove("Results/Results Backup.xml");
     const auto before = AllFiles(folder);
     QElapsedTimer clock;
+    testing_support::ThreadClock own;
     clock.start();
     PaintWatch paints(window);
     window.findChild<QAction*>("Results")->trigger();
-    const qint64 took = clock.elapsed();
+    const qint64 took = clock.elapsed(), took_own = own.ElapsedMs();
     qInfo("results command against a silent server: %lld ms; longest time without events %lld ms, "
           "without a repaint of the main window %lld ms (%d paints)",
           took, paints.LongestTickGap(), paints.LongestPaintGap(), paints.Paints());
@@ -657,7 +660,8 @@ class DownloadsWindowsTest : public QObject {
     QCOMPARE(boxes.Seen().size(), 2);
     // The connection was there: the server did not answer.
     QCOMPARE(boxes.Text(1), QStringLiteral("Cannot download\n\nThe server did not answer. Please try again later"));
-    QVERIFY2(took >= silence && took < 2 * silence, qPrintable(QString::number(took)));
+    // The silence runs on the wall clock; the program's own time shows it did not wait twice.
+    QVERIFY2(took >= silence && took_own < 2 * silence, qPrintable(QString("%1, %2").arg(took).arg(took_own)));
     const qint64 stall = kSanitized ? 1000 : 500;
     QVERIFY2(paints.LongestTickGap() < stall, qPrintable(QString::number(paints.LongestTickGap())));
     QVERIFY2(paints.LongestPaintGap() < stall, qPrintable(QString::number(paints.LongestPaintGap())));
@@ -689,19 +693,19 @@ class DownloadsWindowsTest : public QObject {
     // The results command first asks to save (no).
     MessageBoxes boxes(results ? QList<QMessageBox::StandardButton>{QMessageBox::No, QMessageBox::Ok}
                                : QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-    QElapsedTimer clock;
+    testing_support::ThreadClock clock;
     qint64 cancelled_at = -1;
     ModalDialog progress("frmDownloadProgress", [&](QWidget& w) {
       QCOMPARE(w.findChild<QLabel*>("lblFile")->text(), QStringLiteral("Downloading ") + file);
-      cancelled_at = clock.elapsed();
+      cancelled_at = clock.ElapsedMs();
       QTest::mouseClick(w.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
     });
     ModalDialog dialog = OkInTheDialogOf(command);
     folder.Remove("Results/Results Backup.xml");
     const auto before = AllFiles(folder);
-    clock.start();
+    clock.Restart();
     window.findChild<QAction*>(command)->trigger();
-    const qint64 took = clock.elapsed();
+    const qint64 took = clock.ElapsedMs();
 
     QVERIFY(progress.Seen());
     QVERIFY2(took - cancelled_at < 1000, qPrintable(QString::number(took - cancelled_at)));
@@ -746,23 +750,26 @@ class DownloadsWindowsTest : public QObject {
                                      Check(d, "chkGames")->setChecked(true);
                                      Click(d, "cmbOK");
                                    });
-    QElapsedTimer clock;
+    testing_support::ThreadClock clock;
+    QElapsedTimer wall;
     qint64 last_tick = 0, longest_until_told = 0;
     bool told = false;  // at the last tick: a gap that began before the outcome was told counts
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, [&] {
-      if (!told) longest_until_told = std::max(longest_until_told, clock.elapsed() - last_tick);
-      last_tick = clock.elapsed();
+      const qint64 now = clock.ElapsedMs();
+      if (!told) longest_until_told = std::max(longest_until_told, now - last_tick);
+      last_tick = now;
       told = !boxes.Seen().isEmpty();
     });
     ticker.start(10);
-    clock.start();
+    clock.Restart();
+    wall.start();
     PaintWatch paints(window);
     window.findChild<QAction*>(command)->trigger();
-    qInfo("%s of %lld bytes: %lld ms; longest time without events %lld ms until the outcome was told, %lld ms "
-          "in the whole command with its redraw",
-          qPrintable(file), static_cast<long long>(served.size()), clock.elapsed(), longest_until_told,
-          paints.LongestTickGap());
+    qInfo("%s of %lld bytes: %lld ms, %lld ms of them waiting for a CPU; longest time without events %lld ms until "
+          "the outcome was told, %lld ms in the whole command with its redraw",
+          qPrintable(file), static_cast<long long>(served.size()), wall.elapsed(), wall.elapsed() - clock.ElapsedMs(),
+          longest_until_told, paints.LongestTickGap());
     QCOMPARE(boxes.Text(), results ? QStringLiteral("Download Complete")
                                    : QStringLiteral("Games downloaded\n\nDownload Complete"));
     QCOMPARE(folder.Read(file).size() > 19'000'000, true);
