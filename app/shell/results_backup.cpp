@@ -10,6 +10,7 @@
 
 #include "app/kit/program.h"
 #include "engine/pitchlog_interface.h"
+#include "platform/threads/apart.h"
 
 namespace pitchlog::results_backup {
 namespace {
@@ -33,7 +34,7 @@ QString FingerprintHere(const QString& program_folder) {
 // Of the default set's file, found in any letter case; "" when it can't be read. A large file
 // takes a while: the program's events flow meanwhile.
 QString Fingerprint(const QString& program_folder) {
-  std::future<QString> hashing = std::async(std::launch::async, &FingerprintHere, program_folder);
+  std::future<QString> hashing = kelvane::threads::RunApart([program_folder] { return FingerprintHere(program_folder); });
   while (hashing.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   return hashing.get();

@@ -13,6 +13,7 @@
 #include "engine/data/result_set_names.h"
 #include "engine/pitchlog.h"
 #include "platform/net/fetch.h"
+#include "platform/threads/apart.h"
 
 namespace kelvane {
 namespace {
@@ -86,7 +87,7 @@ bool Pitchlog::Watched(const std::string& what, const std::function<void()>& wor
     return true;
   }
   constexpr std::chrono::milliseconds kPoll(20);
-  std::future<void> done = std::async(std::launch::async, work);
+  std::future<void> done = threads::RunApart(work);
   bool go_on = true;
   while (done.wait_for(kPoll) != std::future_status::ready) go_on = download_hook_->Working(what) && go_on;
   download_hook_->Rested();
