@@ -180,7 +180,8 @@ class SingleInstanceTest : public QObject {
           for (;;) ::pause();
         ::_exit(1);
       }
-      QTest::qWait(100);
+      // It runs as that user once it got to setuid, which a busy machine can hold up.
+      QTRY_VERIFY(QFileInfo(QStringLiteral("/proc/%1").arg(other_user)).ownerId() == 65534);
       QFile file(lock_file);
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(QByteArray::number(other_user) + '\n' +
