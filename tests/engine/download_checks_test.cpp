@@ -229,7 +229,8 @@ TEST_F(DownloadChecks, EachFailureSaysWhy) {
   EXPECT_FALSE(engine_->DownloadXML("absent"));
   EXPECT_EQ(engine_->LastDownloadError(), "Could not download absent.xml: the server answered with status 404.");
   EXPECT_FALSE(engine_->LastDownloadRefused());
-  engine_->SetProperties("downloadurl", "http://127.0.0.1:" + std::to_string(testing_support::FreeLoopbackPort()));
+  const testing_support::RefusingPort down;
+  engine_->SetProperties("downloadurl", down.Url());
   for (const Call* call : {&results, &players, &message}) {
     EXPECT_FALSE((*call)(*engine_));
     EXPECT_TRUE(engine_->LastDownloadError().starts_with("Could not download ")) << engine_->LastDownloadError();

@@ -105,6 +105,7 @@ TEST_F(Downloads, FailedResultsLeaveFileSetAndMemoryAlone) {
   foreign_place.replace(foreign_place.find("</results>"), 0,
                         "<progression><koteam koteamid=\"_A1\">QAT</koteam><koteam koteamid=\"_A2\">RUS</koteam>"
                         "</progression>");
+  const testing_support::RefusingPort down;
   struct Case {
     const char* what;
     const char* reply;  // nullptr: no file on the server
@@ -121,7 +122,7 @@ TEST_F(Downloads, FailedResultsLeaveFileSetAndMemoryAlone) {
       {"another tournament's team in a group", foreign_row.c_str(), ""},
       {"another tournament's team in a game", foreign_game.c_str(), ""},
       {"another tournament's team in a knock-out place", foreign_place.c_str(), ""},
-      {"server down", kResults, "http://127.0.0.1:" + std::to_string(testing_support::FreeLoopbackPort())},
+      {"server down", kResults, down.Url()},
       {"not http", kResults, "file://" + site_.path().string()},
   };
   for (const Case& c : cases) {
@@ -469,7 +470,8 @@ struct CountingHook : kelvane::net::TransferHook {
 
 // While a hook is set, a server that failed is not asked again; without one, each member asks.
 TEST_F(Downloads, AFailedServerIsNotAskedAgainInTheSameCommand) {
-  engine_->SetProperties("downloadurl", "http://127.0.0.1:" + std::to_string(testing_support::FreeLoopbackPort()));
+  const testing_support::RefusingPort down;
+  engine_->SetProperties("downloadurl", down.Url());
   auto hook = std::make_shared<CountingHook>();
   engine_->SetDownloadHook(hook);
   EXPECT_FALSE(engine_->DownloadResults());

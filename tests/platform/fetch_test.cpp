@@ -77,9 +77,9 @@ TEST(Fetch, RefusesAddressesThatAreNotHttpOrHttps) {
 }
 
 TEST(Fetch, AServerThatIsDownIsAFailure) {
-  const int port = testing_support::FreeLoopbackPort();
-  ASSERT_NE(port, 0);
-  auto reply = Fetch("http://127.0.0.1:" + std::to_string(port) + "/Results.xml");
+  const testing_support::RefusingPort down;
+  ASSERT_NE(down.Url(), "");
+  auto reply = Fetch(down.Url() + "/Results.xml");
   EXPECT_FALSE(reply.ok);
   EXPECT_FALSE(reply.reason.empty());
   EXPECT_FALSE(reply.unanswered);  // nobody took the connection

@@ -41,7 +41,21 @@ class SilentServer {
   int port_ = 0;
 };
 
-// A loopback port that nothing listens on (it was free a moment ago).
-int FreeLoopbackPort();
+// A loopback port that refuses every connection for the lifetime of the object: bound, so no
+// other test's server can take it meanwhile, and not listening.
+class RefusingPort {
+ public:
+  RefusingPort();
+  ~RefusingPort();
+  RefusingPort(const RefusingPort&) = delete;
+  RefusingPort& operator=(const RefusingPort&) = delete;
+
+  // "http://127.0.0.1:PORT"; "" when no port could be bound.
+  std::string Url() const;
+
+ private:
+  int socket_ = -1;
+  int port_ = 0;
+};
 
 }  // namespace testing_support
