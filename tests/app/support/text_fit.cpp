@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -151,9 +152,23 @@ QString TextCut(const QWidget& control) {
   return {};
 }
 
+// A window resized a moment ago (placed on its screen, widened for a text) redoes its layouts in
+// posted events, before it is drawn: the controls are measured as they will be drawn.
+void RedoPendingLayouts(const QWidget& window) {
+  QList<QWidget*> widgets = window.findChildren<QWidget*>();
+  widgets.prepend(const_cast<QWidget*>(&window));
+  for (int pass = 0; pass < 10; ++pass) {
+    bool redone = false;
+    for (QWidget* widget : widgets)
+      if (widget->layout()) redone = widget->layout()->activate() || redone;
+    if (!redone) return;
+  }
+}
+
 }  // namespace
 
 QStringList CutControls(const QWidget& window) {
+  RedoPendingLayouts(window);
   QStringList faults;
   for (const QWidget* control : window.findChildren<QWidget*>()) {
     if (control->window() != &window || !control->isVisibleTo(&window)) continue;
