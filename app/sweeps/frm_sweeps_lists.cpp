@@ -117,13 +117,15 @@ class WidthWatcher : public QObject {
 // list's width, so that the bids stay in sight without scrolling: the value column gives back
 // the room it was given beyond its contents first, then the member's name, which may be cut and
 // then shows whole as its tooltip. Teams and players stay whole. Fitted again as the list's
-// width changes.
-void FitList(QTreeWidget* list, int member_column, int value_column) {
+// width changes. A list filled anew first grows its window, as far as the screen has room, to
+// show its columns whole and all its rows.
+void FitList(QTreeWidget* list, int member_column, int value_column, bool filled = false) {
   if (!list->property("pitchlogRefits").toBool()) {
     list->setProperty("pitchlogRefits", true);
     new WidthWatcher(list, [=] { FitList(list, member_column, value_column); });
   }
   FitColumns(list);
+  if (filled && list->isVisible()) sweeps::GrowWindow(list->window(), sweeps::ListShortBy(list));
   // The list's own size, also before it was first shown; a vertical scroll bar is counted in.
   const int room = list->maximumViewportSize().width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   int excess = -room;
@@ -216,7 +218,7 @@ void frmSweeps::LoadTeamList(const std::string& Sweep) {
   ShowFigure(BidsLabel, filled.total);
   cmdRemove->setEnabled(!filled.any);
   sweeps::AddRankedRows(TeamList, added, sort_column, order);
-  FitList(TeamList, team_column::Member, team_column::Value);
+  FitList(TeamList, team_column::Member, team_column::Value, true);
   sweeps::FindRowAgain(TeamList, current);
 }
 
@@ -249,7 +251,7 @@ void frmSweeps::LoadNumberList(const std::string& Sweep) {
   ShowFigure(BidsLabel, filled.total);
   cmdRemove->setEnabled(!filled.any);
   sweeps::AddRankedRows(NumberList, added, number_column::Sort, Qt::AscendingOrder);
-  FitList(NumberList, number_column::Member, number_column::Number);
+  FitList(NumberList, number_column::Member, number_column::Number, true);
   sweeps::FindRowAgain(NumberList, current);
 }
 
@@ -296,7 +298,7 @@ void frmSweeps::LoadPlayerList(const std::string& Sweep) {
   ShowFigure(BidsLabel, filled.total);
   cmdRemove->setEnabled(!filled.any);
   sweeps::AddRankedRows(PlayerList, added, player_column::Sequence, order);
-  FitList(PlayerList, player_column::Member, player_column::Value);
+  FitList(PlayerList, player_column::Member, player_column::Value, true);
   sweeps::FindRowAgain(PlayerList, current);
 }
 
