@@ -130,7 +130,7 @@ void frmMemberDetails::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   FitColumns(MemberChoices);
-  sweeps::GrowWindow(this, sweeps::ListShortBy(MemberChoices));
+  GrowWindow(this, ListShortBy(MemberChoices));
   KeepCostsInside(MemberChoices);
 }
 

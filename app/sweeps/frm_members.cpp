@@ -168,7 +168,7 @@ void frmMembers::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   const int room = MemberList->maximumViewportSize().width() - MemberList->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  sweeps::GrowWindow(this, {ColumnNeeds(MemberList, 0) - room, MissingHeight(MemberList)});
+  GrowWindow(this, {ColumnNeeds(MemberList, 0) - room, MissingHeight(MemberList)});
 }
 
 QString frmMembers::ChosenMember() const {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QLayout>
 #include <QTreeWidget>
 
 #include "app/kit/program.h"
@@ -125,7 +126,11 @@ void FitList(QTreeWidget* list, int member_column, int value_column, bool filled
     new WidthWatcher(list, [=] { FitList(list, member_column, value_column); });
   }
   FitColumns(list);
-  if (filled && list->isVisible()) sweeps::GrowWindow(list->window(), sweeps::ListShortBy(list));
+  if (filled && list->isVisible()) {
+    // Measured in the window as it now is: the controls shown with the list take their room first.
+    if (QLayout* layout = list->window()->layout()) layout->activate();
+    GrowWindow(list->window(), ListShortBy(list));
+  }
   // The list's own size, also before it was first shown; a vertical scroll bar is counted in.
   const int room = list->maximumViewportSize().width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   int excess = -room;

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -27,15 +26,6 @@ void StartAt(QWidget* window, QSize designed) {
   window->resize(designed.expandedTo(window->sizeHint()));
   if (QLayout* layout = window->layout()) layout->activate();
 }
-
-void GrowWindow(QWidget* window, QSize by) {
-  by = by.expandedTo(QSize(0, 0));
-  if (const QScreen* screen = window->screen())
-    by = by.boundedTo((screen->availableGeometry().size() - window->frameGeometry().size()).expandedTo(QSize(0, 0)));
-  if (by.width() > 0 || by.height() > 0) window->resize(window->size() + by);
-}
-
-QSize ListShortBy(const QTreeWidget* list) { return {MissingWidth(list), MissingHeight(list)}; }
 
 QSize TextRoom(const QWidget* window, int characters, int lines) {
   const QFontMetrics metrics = window->fontMetrics();

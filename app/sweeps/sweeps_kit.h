@@ -38,13 +38,6 @@ inline constexpr const char* kNewRowKey = "ZZZZZZZZZZZZ";
 // Its controls take their places at once, so that lists filled before it shows fit their columns.
 void StartAt(QWidget* window, QSize designed);
 
-// Grows a window by `by`, or as far as its screen has room for: a window that opens showing its
-// list's texts and rows whole where the screen allows, rather than cut or scrolled.
-void GrowWindow(QWidget* window, QSize by);
-// What `list` lacks across to show its columns at their present widths, and down to show all its
-// rows, without scrolling.
-QSize ListShortBy(const QTreeWidget* list);
-
 // Room for `characters` of the window's text across and `lines` down: a starting size that
 // follows the user's font.
 QSize TextRoom(const QWidget* window, int characters, int lines);

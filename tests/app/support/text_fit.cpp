@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -152,6 +154,15 @@ QString CellsCut(const QTreeView& list) {
                   .arg(list.columnWidth(c));
   }
   if (missing > 0 && ScreenHasRoom(*list.window(), missing)) return first;
+  // Nor does a dialog's list scroll down where the dialog could be high enough for its rows (the
+  // main window's views share its height, which is the user's).
+  const QScrollBar* bar = list.verticalScrollBar();
+  const QWidget& window = *list.window();
+  if (!qobject_cast<const QDialog*>(&window)) return {};
+  const int lower = bar->maximum() * list.viewport()->height() / qMax(1, bar->pageStep());
+  if (bar->isVisible() && bar->maximum() > 0 && window.screen() &&
+      window.frameGeometry().height() + lower <= window.screen()->availableGeometry().height())
+    return QStringLiteral("scrolls down %1 px while its screen has room for its rows").arg(lower);
   return {};
 }
 

@@ -12,7 +12,8 @@ namespace app_testing {
 // labels, buttons, check and radio boxes, group-box titles, list header sections, line edits and
 // combo boxes lower than their least height, a combo box's current text, a line edit's text that
 // shows its end rather than its start, a list's cells cut while the window could be wide enough
-// for them on its screen) or that stands outside the window or its parent.
+// for them on its screen), a dialog's list that scrolls down while the dialog could be high enough
+// for its rows, or a control that stands outside the window or its parent.
 // Hidden controls and the insides of scroll areas are skipped.
 QStringList CutControls(const QWidget& window);
 
