@@ -185,13 +185,6 @@ void frmSweeps::cboSweepList_Click() {
   const std::string s = ToStd(sweep);
   const std::string name = engine.Sweeps(s, "name").ToString();
   const std::string format = sweeps::SweepFormat(engine, s);
-  // The figure below the list first: the list is fitted to the room the figure leaves it.
-  const std::string type = engine.Sweeps(s, "type").ToString();
-  // Both hidden first: both shown at once, if only for a moment, would widen the window.
-  for (QGroupBox* frame : {BidsFrame, StakeFrame}) frame->hide();
-  BidsFrame->setVisible(type == "bid");
-  StakeFrame->setVisible(type == "stake");
-  if (type == "stake") ShowFigure(StakeLabel, sweeps::StoredAmount(engine.Sweeps(s, "stake")).value_or(0));
   if (format == "teamlist") {
     TeamList->show();
     LoadTeamList(name);
@@ -202,6 +195,14 @@ void frmSweeps::cboSweepList_Click() {
     NumberList->show();
     LoadNumberList(name);
   }
+
+  const std::string type = engine.Sweeps(s, "type").ToString();
+  // Both hidden first: both shown at once, if only for a moment, would widen the window.
+  for (QGroupBox* frame : {BidsFrame, StakeFrame}) frame->hide();
+  BidsFrame->setVisible(type == "bid");
+  StakeFrame->setVisible(type == "stake");
+  if (type == "stake") ShowFigure(StakeLabel, sweeps::StoredAmount(engine.Sweeps(s, "stake")).value_or(0));
+  GrowForShownList();
 
   shown_sweep_ = sweep;
   cmdEdit->setEnabled(true);

@@ -10,9 +10,9 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QLayout>
 #include <QTreeWidget>
 
 #include "app/kit/program.h"
@@ -118,19 +118,13 @@ class WidthWatcher : public QObject {
 // list's width, so that the bids stay in sight without scrolling: the value column gives back
 // the room it was given beyond its contents first, then the member's name, which may be cut and
 // then shows whole as its tooltip. Teams and players stay whole. Fitted again as the list's
-// width changes. A list filled anew first grows its window, as far as the screen has room, to
-// show its columns whole and all its rows.
-void FitList(QTreeWidget* list, int member_column, int value_column, bool filled = false) {
+// width changes.
+void FitList(QTreeWidget* list, int member_column, int value_column) {
   if (!list->property("pitchlogRefits").toBool()) {
     list->setProperty("pitchlogRefits", true);
     new WidthWatcher(list, [=] { FitList(list, member_column, value_column); });
   }
   FitColumns(list);
-  if (filled && list->isVisible()) {
-    // Measured in the window as it now is: the controls shown with the list take their room first.
-    if (QLayout* layout = list->window()->layout()) layout->activate();
-    GrowWindow(list->window(), ListShortBy(list));
-  }
   // The list's own size, also before it was first shown; a vertical scroll bar is counted in.
   const int room = list->maximumViewportSize().width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   int excess = -room;
@@ -151,6 +145,12 @@ void FitList(QTreeWidget* list, int member_column, int value_column, bool filled
   sweeps::TipWhereCut(list, member_column);
 }
 
+struct FittedColumns {
+  QTreeWidget* list;
+  int member;
+  int value;
+};
+
 QTreeWidgetItem* NewRow(int sort_column, Qt::SortOrder order) {
   QTreeWidgetItem* row = sweeps::NewRankedRow({QLatin1String(sweeps::kNewRow), QLatin1String(sweeps::kNewRow)});
   row->setText(sort_column, sweeps::NewRowKey(order));
@@ -158,6 +158,20 @@ QTreeWidgetItem* NewRow(int sort_column, Qt::SortOrder order) {
 }
 
 }  // namespace
+
+// A sweep just shown grows its window, as far as the screen has room, to show its list's columns
+// whole and all its rows, in the room the figure below the list leaves it.
+void frmSweeps::GrowForShownList() {
+  for (const FittedColumns& shown : {FittedColumns{TeamList, team_column::Member, team_column::Value},
+                                     FittedColumns{PlayerList, player_column::Member, player_column::Value},
+                                     FittedColumns{NumberList, number_column::Member, number_column::Number}}) {
+    if (!shown.list->isVisible()) continue;
+    layout()->activate();
+    FitColumns(shown.list);
+    GrowWindow(this, ListShortBy(shown.list));
+    FitList(shown.list, shown.member, shown.value);
+  }
+}
 
 void frmSweeps::LoadTeamList(const std::string& Sweep) {
   kelvane::IPitchlog& engine = *gobjKelvane;
@@ -223,7 +237,7 @@ void frmSweeps::LoadTeamList(const std::string& Sweep) {
   ShowFigure(BidsLabel, filled.total);
   cmdRemove->setEnabled(!filled.any);
   sweeps::AddRankedRows(TeamList, added, sort_column, order);
-  FitList(TeamList, team_column::Member, team_column::Value, true);
+  FitList(TeamList, team_column::Member, team_column::Value);
   sweeps::FindRowAgain(TeamList, current);
 }
 
@@ -256,7 +270,7 @@ void frmSweeps::LoadNumberList(const std::string& Sweep) {
   ShowFigure(BidsLabel, filled.total);
   cmdRemove->setEnabled(!filled.any);
   sweeps::AddRankedRows(NumberList, added, number_column::Sort, Qt::AscendingOrder);
-  FitList(NumberList, number_column::Member, number_column::Number, true);
+  FitList(NumberList, number_column::Member, number_column::Number);
   sweeps::FindRowAgain(NumberList, current);
 }
 
@@ -303,7 +317,7 @@ void frmSweeps::LoadPlayerList(const std::string& Sweep) {
   ShowFigure(BidsLabel, filled.total);
   cmdRemove->setEnabled(!filled.any);
   sweeps::AddRankedRows(PlayerList, added, player_column::Sequence, order);
-  FitList(PlayerList, player_column::Member, player_column::Value, true);
+  FitList(PlayerList, player_column::Member, player_column::Value);
   sweeps::FindRowAgain(PlayerList, current);
 }
 
