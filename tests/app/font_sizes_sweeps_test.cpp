@@ -224,6 +224,9 @@ class FontSizesSweepsTest : public QObject {
     frmMain& main = app_testing::StartToMainWindow(row.folder());
     const bool seen = OnModal<frmAccounts>([&] { main.findChild<QAction*>(QStringLiteral("Accounts"))->trigger(); },
                                            [](frmAccounts& a) {
+      // Opened high enough for the twenty where the screen has room.
+      QTest::qWait(20);
+      QCOMPARE(CutControls(a), QStringList());
       a.resize(a.width() - 2, a.height());
       QTest::qWait(20);
       QTreeWidget& list = *a.lvwMembers;
