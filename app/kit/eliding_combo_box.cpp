@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include <QEvent>
 #include <QStyleOptionComboBox>
+#include <QWindow>
 #include <QStylePainter>
 
 namespace pitchlog {
@@ -20,11 +22,41 @@ QSize ElidingComboBox::minimumSizeHint() const {
           QComboBox::minimumSizeHint().height()};
 }
 
+namespace {
+
+// Widens a window by `by` once the window has shown: resized while it is still being shown, it
+// would be placed before it is on screen, and a dialog so placed is no longer centred on its owner.
+class WidenOnShow : public QObject {
+ public:
+  WidenOnShow(QWidget* window, int by) : QObject(window), by_(by) { window->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      auto* window = static_cast<QWidget*>(watched);
+      window->resize(window->width() + by_, window->height());
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  int by_;
+};
+
+}  // namespace
+
 void ElidingComboBox::showEvent(QShowEvent* event) {
   QComboBox::showEvent(event);
   if (std::exchange(opened_, true)) return;  // once, as it first shows with its window
-  if (const int short_by = sizeHint().width() - width(); short_by > 0 && window() != this)
+  const int short_by = sizeHint().width() - width();
+  if (short_by <= 0 || window() == this) return;
+  // A box shown inside a window already on screen widens it at once; one shown with its window
+  // as the window shows.
+  const QWindow* handle = window()->windowHandle();
+  if (handle && handle->isVisible())
     window()->resize(window()->width() + short_by, window()->height());
+  else
+    new WidenOnShow(window(), short_by);
 }
 
 void ElidingComboBox::paintEvent(QPaintEvent* /*event*/) {

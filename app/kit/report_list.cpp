@@ -8,10 +8,13 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QList>
 #include <QScrollBar>
 #include <QTreeWidget>
+
+#include "app/kit/screen_position.h"
 
 namespace pitchlog {
 namespace {
@@ -251,7 +254,23 @@ int MissingHeight(const QTreeWidget* list) {
   const int rows = list->topLevelItemCount();
   if (rows == 0) return 0;
   const int needs = rows * qMax(static_cast<const QAbstractItemView*>(list)->sizeHintForRow(0), 0);
-  return qMax(0, needs - list->viewport()->height());
+  // Measured from the list's own size, as its viewport has it only once shown; less the
+  // horizontal scroll bar where the columns need one.
+  int room = list->maximumViewportSize().height();
+  if (MissingWidth(list) > 0 && list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+    room -= list->horizontalScrollBar()->sizeHint().height();
+  return qMax(0, needs - room);
+}
+
+QSize ListShortBy(const QTreeWidget* list) { return {MissingWidth(list), MissingHeight(list)}; }
+
+void GrowWindow(QWidget* window, QSize by) {
+  by = by.expandedTo(QSize(0, 0));
+  if (const QScreen* screen = window->screen())
+    by = by.boundedTo((screen->availableGeometry().size() - window->frameGeometry().size()).expandedTo(QSize(0, 0)));
+  if (by.width() <= 0 && by.height() <= 0) return;
+  window->resize(window->size() + by);
+  KeepInFreeArea(*window);
 }
 
 // As wide as its columns' texts need, so that a window with room shows them without scrolling;

@@ -65,6 +65,12 @@ int MissingWidth(const QTreeWidget* list);
 // The height `list` lacks to show all its rows without scrolling; a window grows by it to show
 // them.
 int MissingHeight(const QTreeWidget* list);
+// What `list` lacks across to show its columns at their present widths, and down to show all its
+// rows, without scrolling.
+QSize ListShortBy(const QTreeWidget* list);
+// Grows a window by `by`, or as far as its screen has room for, and keeps it inside the screen's
+// free area: a window opens showing its list's texts and rows whole where the screen allows.
+void GrowWindow(QWidget* window, QSize by);
 // A list that its layout starts just as high as its header, `rows` rows and, where its columns
 // are wider than it, a horizontal scroll bar, at the row height of its font and icons, and as
 // wide as its columns need; a window with less room makes it lower, down to one row, and it

@@ -134,10 +134,10 @@ void frmCustomise::Form_Load() {
     lvwColumns->topLevelItem(r)->setText(kPositionColumn, QStringLiteral("%1").arg(r + 1, 3, 10, QLatin1Char('0')));
   // The descriptions are the long texts: the room the headings and positions leave is theirs.
   GiveRestTo(lvwColumns, kDescriptionColumn);
-  // Wide enough to read every description whole, where the screen has the room: the screen
-  // rules make a window too wide for its screen narrower, and the list then scrolls sideways.
+  // Wide enough to read every description whole and high enough for every column, where the
+  // screen has the room; the list scrolls where it has not.
   layout()->activate();
-  resize(width() + MissingWidth(lvwColumns), height());
+  GrowWindow(this, ListShortBy(lvwColumns));
 }
 
 void frmCustomise::Remember(QTreeWidgetItem* row) {

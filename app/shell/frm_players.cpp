@@ -17,7 +17,6 @@
 #include "app/kit/named_widget.h"
 #include "app/kit/program.h"
 #include "app/kit/report_list.h"
-#include "app/kit/screen_position.h"
 #include "app/shell/frm_main.h"
 
 namespace pitchlog {
@@ -131,11 +130,9 @@ void frmPlayers::LoadPlayerList(const std::string& TeamID) {
     row->setFlags(row->flags() | Qt::ItemIsEditable);
   }
   FitColumns(PlayerList);
-  // A squad of longer names widens the window to show them, where the screen has the room.
-  if (const int missing = MissingWidth(PlayerList); missing > 0) {
-    resize(width() + missing, height());
-    KeepInFreeArea(*this);
-  }
+  // A squad of longer names widens the window to show them, where the screen has the room, and
+  // the window is high enough for the whole squad.
+  GrowWindow(this, ListShortBy(PlayerList));
 }
 
 void frmPlayers::PlayerList_AfterLabelEdit(int /*Cancel*/, QString NewString) {

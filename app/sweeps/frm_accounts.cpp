@@ -181,7 +181,7 @@ void frmAccounts::LoadMembers() {
   FitWidth();
 }
 
-// Wide enough for every column whole, within the screen.
+// Wide enough for every column whole and high enough for every member, within the screen.
 void frmAccounts::FitWidth() {
   fitted_member_ = lvwMembers->columnWidth(accounts_column::Member);
   const int list = lvwMembers->header()->length() + 2 * lvwMembers->frameWidth() +
@@ -189,6 +189,8 @@ void frmAccounts::FitWidth() {
   const int wanted = width() + list - lvwMembers->width();
   const int room = ClientRoom(*this).width();
   if (std::min(wanted, room) > width()) resize(std::min(wanted, room), height());
+  if (QLayout* window = layout()) window->activate();
+  GrowWindow(this, {0, MissingHeight(lvwMembers)});
   FitMemberColumn();
 }
 

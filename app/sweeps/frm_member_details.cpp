@@ -124,12 +124,14 @@ frmMemberDetails::frmMemberDetails() {
   connect(cmdRemove, &QPushButton::clicked, this, Handler(this, &frmMemberDetails::cmdRemove_Click));
 }
 
-// Opens high enough for all the member's choices where the screen has room (the screen rules
-// keep it inside).
+// Opens wide enough for the sweeps' and choices' names and high enough for all the member's
+// choices where the screen has room; the costs stay inside what room there is.
 void frmMemberDetails::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
-  if (const int missing = MissingHeight(MemberChoices); missing > 0) resize(width(), height() + missing);
+  FitColumns(MemberChoices);
+  GrowWindow(this, ListShortBy(MemberChoices));
+  KeepCostsInside(MemberChoices);
 }
 
 void frmMemberDetails::Form_Load() {

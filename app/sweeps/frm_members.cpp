@@ -162,6 +162,15 @@ frmMembers::frmMembers() {
 
 void frmMembers::Form_Load() { LoadMembers(); }
 
+// Opens wide enough for the longest name and high enough for every member where the screen has
+// room; the names take the list's whole width, so what they lack is measured from their texts.
+void frmMembers::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  const int room = MemberList->maximumViewportSize().width() - MemberList->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  GrowWindow(this, {ColumnNeeds(MemberList, 0) - room, MissingHeight(MemberList)});
+}
+
 QString frmMembers::ChosenMember() const {
   const QTreeWidgetItem* row = MemberList->currentItem();
   return row && row->text(0) != QLatin1String(sweeps::kNewRow) ? row->text(0) : QString();

@@ -39,6 +39,7 @@ class frmMembers : public QDialog, public DefaultInstance<frmMembers> {
   QPushButton* cmdOK;
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void reject() override;  // Esc
   void closeEvent(QCloseEvent* event) override;
 

@@ -202,6 +202,7 @@ void frmSweeps::cboSweepList_Click() {
   BidsFrame->setVisible(type == "bid");
   StakeFrame->setVisible(type == "stake");
   if (type == "stake") ShowFigure(StakeLabel, sweeps::StoredAmount(engine.Sweeps(s, "stake")).value_or(0));
+  GrowForShownList();
 
   shown_sweep_ = sweep;
   cmdEdit->setEnabled(true);

@@ -105,6 +105,7 @@ class frmSweeps : public QDialog, public DefaultInstance<frmSweeps> {
   void SaveSweeps();
   // The stake or the bids' total in its frame.
   void ShowFigure(QLabel* label, double amount);
+  void GrowForShownList();
 
   void Form_Load();
   void cboSweepList_Click();

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTreeWidget>
@@ -144,6 +145,12 @@ void FitList(QTreeWidget* list, int member_column, int value_column) {
   sweeps::TipWhereCut(list, member_column);
 }
 
+struct FittedColumns {
+  QTreeWidget* list;
+  int member;
+  int value;
+};
+
 QTreeWidgetItem* NewRow(int sort_column, Qt::SortOrder order) {
   QTreeWidgetItem* row = sweeps::NewRankedRow({QLatin1String(sweeps::kNewRow), QLatin1String(sweeps::kNewRow)});
   row->setText(sort_column, sweeps::NewRowKey(order));
@@ -151,6 +158,20 @@ QTreeWidgetItem* NewRow(int sort_column, Qt::SortOrder order) {
 }
 
 }  // namespace
+
+// A sweep just shown grows its window, as far as the screen has room, to show its list's columns
+// whole and all its rows, in the room the figure below the list leaves it.
+void frmSweeps::GrowForShownList() {
+  for (const FittedColumns& shown : {FittedColumns{TeamList, team_column::Member, team_column::Value},
+                                     FittedColumns{PlayerList, player_column::Member, player_column::Value},
+                                     FittedColumns{NumberList, number_column::Member, number_column::Number}}) {
+    if (!shown.list->isVisible()) continue;
+    layout()->activate();
+    FitColumns(shown.list);
+    GrowWindow(this, ListShortBy(shown.list));
+    FitList(shown.list, shown.member, shown.value);
+  }
+}
 
 void frmSweeps::LoadTeamList(const std::string& Sweep) {
   kelvane::IPitchlog& engine = *gobjKelvane;

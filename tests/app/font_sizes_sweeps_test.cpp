@@ -78,8 +78,10 @@ void DoubleClick(QTreeWidget* list, const QString& text) {
 
 // The faults of a window, each led by the window's name.
 void Collect(QStringList& faults, const QWidget& window, const QString& what = QString()) {
-  // The layouts answer a change of contents in posted events, a window's new size in more.
+  // The layouts answer a change of contents in posted events, a window's new size in more: on a
+  // busy machine they may take a while to settle.
   QTest::qWait(20);
+  static_cast<void>(QTest::qWaitFor([&] { return CutControls(window).isEmpty(); }, 1000));
   const QString name = what.isEmpty() ? window.objectName() : window.objectName() + QLatin1Char(' ') + what;
   for (const QString& fault : CutControls(window)) faults << name + QStringLiteral(": ") + fault;
   // A window that would fit its screen stands inside it.
@@ -222,6 +224,9 @@ class FontSizesSweepsTest : public QObject {
     frmMain& main = app_testing::StartToMainWindow(row.folder());
     const bool seen = OnModal<frmAccounts>([&] { main.findChild<QAction*>(QStringLiteral("Accounts"))->trigger(); },
                                            [](frmAccounts& a) {
+      // Opened high enough for the twenty where the screen has room.
+      QTest::qWait(20);
+      QCOMPARE(CutControls(a), QStringList());
       a.resize(a.width() - 2, a.height());
       QTest::qWait(20);
       QTreeWidget& list = *a.lvwMembers;

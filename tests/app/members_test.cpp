@@ -283,17 +283,22 @@ class MembersTest : public QObject {
     QVERIFY(gobjKelvane->MemberExists("Bobby"));
   }
 
-  // A name too long for the window shows whole as its row's tooltip; the list never scrolls
-  // sideways, with or without its vertical scroll bar.
+  // A name too long for the window, even widened to the screen, shows whole as its row's tooltip;
+  // the list never scrolls sideways, with or without its vertical scroll bar.
   void longNamesShowWhole() {
     ProgramFolder folder;
     WriteCircle(folder);
     StartToMainWindow(folder);
-    const QString long_name = QStringLiteral("Maximiliane Amalie von Hohenzollern-Sigmaringen-Lindqvist");
+    const QString long_name = QStringLiteral(
+        "Maximiliane Amalie Friederike Charlotte Wilhelmine Auguste von Hohenzollern-Sigmaringen-Lindqvist-"
+        "Mountbatten-Saxe-Coburg-Gotha-Featherstonehaugh");
     gobjKelvane->AddMember(ToStd(long_name));
-    const QString markup_name = QStringLiteral("Script <img src=x onerror=alert(2)> von Hohenzollern-Sigmaringen");
+    const QString markup_name = QStringLiteral(
+        "Script <img src=x onerror=alert(2)> von Hohenzollern-Sigmaringen-Lindqvist-Mountbatten-Saxe-Coburg-Gotha-"
+        "Featherstonehaugh-Worthington");
     gobjKelvane->AddMember(ToStd(markup_name));
-    for (int i = 0; i < 20; ++i) gobjKelvane->AddMember("Member " + std::to_string(i));
+    // More rows than the screen is high: the list scrolls down.
+    for (int i = 0; i < 60; ++i) gobjKelvane->AddMember("Member " + std::to_string(i));
     frmMembers& w = ShowMembers();
     QCoreApplication::processEvents();
     QVERIFY(w.MemberList->verticalScrollBar()->isVisible());

@@ -23,8 +23,10 @@
 #include "app/shell/frm_main.h"
 #include "app/shell/frm_splash.h"
 #include "app/shell/start.h"
+#include "app/sweeps/frm_sweeps.h"
 #include "tests/app/support/message_boxes.h"
 #include "tests/app/support/program_fixture.h"
+#include "tests/app/support/sweeps_files.h"
 
 using namespace pitchlog;
 using app_testing::ProgramFolder;
@@ -68,6 +70,7 @@ class SmallScreensTest : public QObject {
     frmGroupScore::Unload();
     frmKOScore::Unload();
     frmLots::Unload();
+    frmSweeps::Unload();
     app_testing::ProcessDeletions();
     app_testing::ResetProgram();
   }
@@ -94,6 +97,29 @@ class SmallScreensTest : public QObject {
     const QPoint apart = lots.geometry().center() - main.geometry().center();
     QVERIFY2(apart.manhattanLength() <= 2, qPrintable(Describe(lots.geometry()) + " over " + Describe(main.geometry())));
     QVERIFY(Inside(lots));
+  }
+
+  // A sweep name longer than the sweep box widens the sweeps window as it opens: it still opens
+  // centred on the main window, as far as the free area lets it.
+  void sweepsWindowWidenedByALongNameOpensCentred() {
+    ProgramFolder folder;
+    app_testing::WriteSweeps(folder, {{"Most Goals Conceded by Any Team over the Whole Tournament", "most_goals",
+                                       "most_goals_conceded", "stake", "1"}});
+    frmMain& main = OpenTournament2022(folder);
+    frmSweeps& sweeps = frmSweeps::Get();
+    const int designed = sweeps.width();
+    sweeps.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sweeps));
+    QApplication::processEvents();
+    QVERIFY2(sweeps.width() > designed, qPrintable(QString::number(sweeps.width())));
+    const QRect free_area = FreeArea();
+    const QRect frame = sweeps.frameGeometry();
+    QRect centred(QPoint(), frame.size());
+    centred.moveCenter(main.frameGeometry().center());
+    centred.moveLeft(qBound(free_area.left(), centred.left(), free_area.right() + 1 - frame.width()));
+    centred.moveTop(qBound(free_area.top(), centred.top(), free_area.bottom() + 1 - frame.height()));
+    const QPoint apart = frame.topLeft() - centred.topLeft();
+    QVERIFY2(apart.manhattanLength() <= 2, qPrintable(Describe(frame) + " over " + Describe(main.frameGeometry())));
   }
 
   // England 6-2 Iran and Portugal 6-1 Switzerland: six goal rows a side.

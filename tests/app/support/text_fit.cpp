@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -21,6 +23,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeView>
 
 namespace app_testing {
 
@@ -115,6 +118,11 @@ QString EditCut(const QLineEdit& edit) {
   return QStringLiteral("text \"%1\" shows its end, not its start").arg(edit.text());
 }
 
+// Whether `window` could be `wider` pixels wider on its screen.
+bool ScreenHasRoom(const QWidget& window, int wider) {
+  return !window.screen() || window.frameGeometry().width() + wider <= window.screen()->availableGeometry().width();
+}
+
 // A combo box without an edit of its own shows its current text whole where its window could be
 // wide enough for it on its screen.
 QString ComboCut(const QComboBox& box) {
@@ -124,10 +132,38 @@ QString ComboCut(const QComboBox& box) {
   option.currentText = box.currentText();
   const QRect room = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
   const int need = box.fontMetrics().horizontalAdvance(box.currentText());
-  const QWidget& window = *box.window();
-  const bool screen_room = !window.screen() || window.frameGeometry().width() + need - room.width() <=
-                                                   window.screen()->availableGeometry().width();
-  if (room.width() < need && screen_room) return QStringLiteral("text \"%1\" needs %2 px, has %3").arg(box.currentText()).arg(need).arg(room.width());
+  if (room.width() < need && ScreenHasRoom(*box.window(), need - room.width())) return QStringLiteral("text \"%1\" needs %2 px, has %3").arg(box.currentText()).arg(need).arg(room.width());
+  return {};
+}
+
+// A list's cells show whole, or are cut (an ellipsis) only where their window could not be wide
+// enough for them on its screen.
+QString CellsCut(const QTreeView& list) {
+  const QAbstractItemModel* model = list.model();
+  if (!model) return {};
+  int missing = 0;
+  QString first;
+  for (int c = 0; c < model->columnCount(); ++c) {
+    if (list.isColumnHidden(c) || list.columnWidth(c) == 0) continue;
+    const int need = static_cast<const QAbstractItemView&>(list).sizeHintForColumn(c);
+    if (need <= list.columnWidth(c)) continue;
+    missing += need - list.columnWidth(c);
+    if (first.isEmpty())
+      first = QStringLiteral("column \"%1\" needs %2 px, has %3")
+                  .arg(model->headerData(c, Qt::Horizontal).toString())
+                  .arg(need)
+                  .arg(list.columnWidth(c));
+  }
+  if (missing > 0 && ScreenHasRoom(*list.window(), missing)) return first;
+  // Nor does a dialog's list scroll down where the dialog could be high enough for its rows (the
+  // main window's views share its height, which is the user's).
+  const QScrollBar* bar = list.verticalScrollBar();
+  const QWidget& window = *list.window();
+  if (!qobject_cast<const QDialog*>(&window)) return {};
+  const int lower = bar->maximum() * list.viewport()->height() / qMax(1, bar->pageStep());
+  if (bar->isVisible() && bar->maximum() > 0 && window.screen() &&
+      window.frameGeometry().height() + lower <= window.screen()->availableGeometry().height())
+    return QStringLiteral("scrolls down %1 px while its screen has room for its rows").arg(lower);
   return {};
 }
 
@@ -149,6 +185,7 @@ QString TextCut(const QWidget& control) {
   }
   if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) return EditCut(*edit);
   if (const auto* box = qobject_cast<const QComboBox*>(&control)) return ComboCut(*box);
+  if (const auto* list = qobject_cast<const QTreeView*>(&control)) return CellsCut(*list);
   return {};
 }
 

@@ -11,7 +11,9 @@ namespace app_testing {
 // One line per control of `window` whose text is cut (narrower or lower than its text needs:
 // labels, buttons, check and radio boxes, group-box titles, list header sections, line edits and
 // combo boxes lower than their least height, a combo box's current text, a line edit's text that
-// shows its end rather than its start) or that stands outside the window or its parent.
+// shows its end rather than its start, a list's cells cut while the window could be wide enough
+// for them on its screen), a dialog's list that scrolls down while the dialog could be high enough
+// for its rows, or a control that stands outside the window or its parent.
 // Hidden controls and the insides of scroll areas are skipped.
 QStringList CutControls(const QWidget& window);
 
