@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -254,6 +255,25 @@ class KeyboardTest : public QObject {
       previous = at;
     }
     QCOMPARE(numbers.size(), kelvane::kKnockoutGames);
+  }
+
+  // The views that scroll at a large font are entered with Tab from the view tabs straight onto
+  // their first control: the scrolling frame around them takes no focus nobody could see.
+  void tabFromTheViewTabsEntersTheView() {
+    ProgramFolder folder;
+    frmMain& main = StartToMainWindow(folder);
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTabBar* tabs = main.MainTab->tabBar();
+    for (const char* view : {"Knockout", "Stats", "Analysis"}) {
+      for (int i = 0; i < main.MainTab->count(); ++i)
+        if (main.MainTab->tabText(i) == QLatin1String(view)) main.MainTab->setCurrentIndex(i);
+      tabs->setFocus();
+      QTest::keyClick(tabs, Qt::Key_Tab);
+      QWidget* focused = QApplication::focusWidget();
+      QVERIFY2(focused && !qobject_cast<QScrollArea*>(focused) && main.MainTab->currentWidget()->isAncestorOf(focused),
+               view);
+    }
   }
 
   // Down moves to the next game as a click would: the facts and Enter Score follow it, and Enter
