@@ -26,6 +26,7 @@
 #include "app/kit/program.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/groups_view.h"
+#include "app/shell/knockout_view.h"
 #include "app/shell/schedule_view.h"
 #include "app/sweeps/frm_member_details.h"
 #include "app/sweeps/frm_members.h"
@@ -273,6 +274,25 @@ class KeyboardTest : public QObject {
       QWidget* focused = QApplication::focusWidget();
       QVERIFY2(focused && !qobject_cast<QScrollArea*>(focused) && main.MainTab->currentWidget()->isAncestorOf(focused),
                view);
+    }
+  }
+
+  // A bracket game opened with Enter has the focus on the button that enters or changes its
+  // score, so Enter again goes on to the score dialog.
+  void theBracketsGameFactsOpenOnTheirScoreButton() {
+    ProgramFolder folder;
+    frmMain& main = StartToMainWindow(folder);
+    main.OpenResultsSet("Tournament 2022");
+    main.MainTab->setCurrentIndex(2);
+    QPushButton* final_game = main.koView->cmdKOGameNo[kFinal];
+    for (const char* button : {"cmdChangeScore", "cmdGFEnterScore"}) {
+      QString focused;
+      QVERIFY(OnModal<frmKOGameFacts>([&] { PressEnter(final_game); },
+                                      [&](frmKOGameFacts& d) { focused = d.focusWidget() ? d.focusWidget()->objectName() : QString(); }));
+      QCOMPARE(focused, QLatin1String(button));
+      app_testing::ProcessDeletions();
+      gobjKelvane->RemoveResult("Z1");
+      main.LoadKO();
     }
   }
 
