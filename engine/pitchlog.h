@@ -497,9 +497,12 @@ class Pitchlog : public IPitchlog, public Dispatch {
 
   std::shared_ptr<net::TransferHook> download_hook_;
   net::Limits download_limits_;
-  // Servers that could not be reached or went silent in the current command, each with whether it
-  // went silent.
-  std::map<std::string, bool> failed_servers_;
+  // Servers that could not be reached, went silent or sent too slowly in the current command.
+  struct FailedServer {
+    bool unanswered = false;
+    std::string what;  // "did not answer", ...
+  };
+  std::map<std::string, FailedServer> failed_servers_;
   int download_depth_ = 0;
   // Why the current or last download command failed; cleared when the outermost member starts.
   std::string download_error_;
