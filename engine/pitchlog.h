@@ -321,6 +321,8 @@ class Pitchlog : public IPitchlog, public Dispatch {
   std::vector<std::string> SweepsLosingTheirOption(const xml::Document& options) const;
   // Every save of a data or results file: an unreadable file is kept first.
   void SaveDocument(const xml::Document& doc, const std::string& path);
+  // The results to the set at `path`, unless another program saved over what was read there.
+  void SaveResultsTo(const std::string& path);
   // Notes that a pool file holds what `doc` holds, after `doc` was read from it or written to it;
   // `held` is the file's text when it is at hand.
   void NotePoolFile(const std::string& path, const DocumentPtr& doc, std::optional<std::string> held = {});

@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -81,6 +82,13 @@ LoadedFiles::DocumentPtr LoadedFiles::Load(const std::string& path, const Ready&
 bool LoadedFiles::Unchanged(const std::string& path, const xml::Document& doc) {
   const auto found = kept_.find(path);
   return found != kept_.end() && found->second.doc.get() == &doc && FileStillHolds(found->second, path);
+}
+
+bool LoadedFiles::ChangedElsewhere(const std::string& path, const xml::Document& doc) {
+  const auto found = kept_.find(path);
+  std::error_code ec;
+  return found != kept_.end() && found->second.doc.get() == &doc && std::filesystem::exists(path, ec) &&
+         !FileStillHolds(found->second, path);
 }
 
 void LoadedFiles::Saved(const std::string& path, const xml::Document& doc) {
