@@ -321,6 +321,8 @@ class Pitchlog : public IPitchlog, public Dispatch {
   std::vector<std::string> SweepsLosingTheirOption(const xml::Document& options) const;
   // Every save of a data or results file: an unreadable file is kept first.
   void SaveDocument(const xml::Document& doc, const std::string& path);
+  // The results to the set at `path`, unless another program saved over what was read there.
+  void SaveResultsTo(const std::string& path);
   // Notes that a pool file holds what `doc` holds, after `doc` was read from it or written to it;
   // `held` is the file's text when it is at hand.
   void NotePoolFile(const std::string& path, const DocumentPtr& doc, std::optional<std::string> held = {});
@@ -497,9 +499,12 @@ class Pitchlog : public IPitchlog, public Dispatch {
 
   std::shared_ptr<net::TransferHook> download_hook_;
   net::Limits download_limits_;
-  // Servers that could not be reached or went silent in the current command, each with whether it
-  // went silent.
-  std::map<std::string, bool> failed_servers_;
+  // Servers that could not be reached, went silent or sent too slowly in the current command.
+  struct FailedServer {
+    bool unanswered = false;
+    std::string what;  // "did not answer", ...
+  };
+  std::map<std::string, FailedServer> failed_servers_;
   int download_depth_ = 0;
   // Why the current or last download command failed; cleared when the outermost member starts.
   std::string download_error_;

@@ -88,6 +88,10 @@ void frmKOGameFacts::Form_Load() {
     Facts->cmdGFEnterScore->show();
     ScoreFrame->hide();
   }
+  // Else the scorers' read-only box would take the focus, where it does not show and Enter
+  // does nothing.
+  QPushButton* action = ScoreFrame->isHidden() ? Facts->cmdGFEnterScore : Facts->cmdChangeScore;
+  if (!action->isHidden()) action->setFocus();
   // The designed width; as tall as the facts shown need.
   layout()->activate();
   resize(QSize(kDesignWidth, sizeHint().height()).expandedTo(minimumSizeHint()));

@@ -62,6 +62,8 @@ QScrollArea* Scrolling(QWidget* view) {
   auto* area = new ViewArea;
   area->setObjectName(view->objectName() + QStringLiteral("Area"));
   area->setFrameShape(QFrame::NoFrame);
+  // Without a frame its focus would not show; it scrolls to whichever control Tab reaches.
+  area->setFocusPolicy(Qt::NoFocus);
   area->setWidgetResizable(true);
   area->setWidget(view);
   return area;

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -175,8 +176,11 @@ void frmAccounts::LoadMembers() {
   }
   lvwMembers->addTopLevelItems(rows);
   lblPending->setVisible(sweeps::SweepChangesPending());
-  lvwMembers->setCurrentItem(nullptr);
+  // The keyboard's place is on the first member, so the list shows where its focus is; it is
+  // not selected, which would hide the red of a member who owes.
   lvwMembers->clearSelection();
+  if (!rows.isEmpty())
+    lvwMembers->selectionModel()->setCurrentIndex(lvwMembers->model()->index(0, 0), QItemSelectionModel::NoUpdate);
   FitColumns(lvwMembers, &longest);
   FitWidth();
 }

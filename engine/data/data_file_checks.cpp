@@ -201,6 +201,9 @@ bool DeclareResultKeys(xml::Document& doc) {
 
 std::string ResultsFault(const xml::Document& doc) {
   if (!doc.HasRoot()) return "is empty";
+  // A server's login or error page in the file's place.
+  if (IsWebPage(doc)) return "is a web page, not a results file";
+  if (!doc.Root().FirstElementChild() && !doc.Root().Text().empty()) return OtherKindFault(doc, "results");
   if (!doc.Root().FirstChild("groups")) return "holds no groups";
   if (!doc.Root().FirstChild("games")) return "holds no games";
   return FirstOf({DeclarationFault(doc, "game", "gameid"), DeclarationFault(doc, "koteam", "koteamid"),
@@ -265,6 +268,8 @@ std::string DataFileFault(std::string_view file_name, const xml::Document& doc) 
 
 std::string PlayersFault(const xml::Document& doc) {
   if (!doc.HasRoot()) return "is empty";
+  if (IsWebPage(doc)) return "is a web page, not a players file";
+  if (!doc.Root().FirstElementChild() && !doc.Root().Text().empty()) return OtherKindFault(doc, "players");
   const xml::Node root = doc.Root();
   size_t in_teams = 0;
   for (xml::Node team : root.Children("team")) {

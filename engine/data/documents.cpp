@@ -98,15 +98,25 @@ void Pitchlog::SaveProperties() {
   SaveDocument(*properties_, DataFile("properties.xml"));
 }
 
+// A set another program (a script) saved since it was read here is not written over: its results
+// would go without a word. These results stay in memory, for a set of another name.
+void Pitchlog::SaveResultsTo(const std::string& path) {
+  if (loaded_files_.ChangedElsewhere(path, *results_))
+    throw kelvane::Error(ErrorKind::File, path + " was changed by another program since it was read here. Nothing was "
+                                                 "saved: save these results as a result set of another name, or open "
+                                                 "the set again to see what that program saved.");
+  SaveDocument(*results_, path);
+}
+
 void Pitchlog::SaveResults() {
-  SaveDocument(*results_, ResultSetPath(app_path_, "Results").string());
+  SaveResultsTo(ResultSetPath(app_path_, "Results").string());
   results_changed_ = false;
 }
 
 void Pitchlog::SaveScenario(std::string& results_name) {
   std::string name = results_name.empty() ? results_set_ : results_name;
   RequireNewResultSetName(name);
-  SaveDocument(*results_, ResultSetPath(app_path_, name).string());
+  SaveResultsTo(ResultSetPath(app_path_, name).string());
   results_name = name;
   results_set_ = name;
   results_changed_ = false;

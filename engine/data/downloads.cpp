@@ -109,13 +109,14 @@ std::optional<xml::Document> Pitchlog::DownloadDocument(const std::string& segme
   const std::string url = DownloadAddress(segment, file);
   const std::string server = net::ServerOf(url);
   if (const auto failed = failed_servers_.find(server); failed != failed_servers_.end()) {
-    NoteUnreached(file,
-                  "the server " + server + (failed->second ? " did not answer" : " could not be reached") + " a moment ago",
-                  failed->second);
+    NoteUnreached(file, "the server " + server + " " + failed->second.what + " a moment ago", failed->second.unanswered);
     return std::nullopt;
   }
   net::FetchResult reply = net::Fetch(url, download_limits_, download_hook_.get());
-  if (reply.server_failed) failed_servers_[server] = reply.unanswered;
+  if (reply.server_failed)
+    failed_servers_[server] = {reply.unanswered, reply.unanswered ? "did not answer"
+                                                 : reply.partial  ? "sent too slowly"
+                                                                  : "could not be reached"};
   // It arrived: the connection is not at fault.
   if (reply.too_large) {
     Refuse(file, "is larger than " + std::to_string(net::kMaxReplyBytes / (1024 * 1024)) + " MB, the most the program takes",

@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -81,6 +82,17 @@ LoadedFiles::DocumentPtr LoadedFiles::Load(const std::string& path, const Ready&
 bool LoadedFiles::Unchanged(const std::string& path, const xml::Document& doc) {
   const auto found = kept_.find(path);
   return found != kept_.end() && found->second.doc.get() == &doc && FileStillHolds(found->second, path);
+}
+
+bool LoadedFiles::ChangedElsewhere(const std::string& path, const xml::Document& doc) {
+  const auto found = kept_.find(path);
+  if (found == kept_.end() || found->second.doc.get() != &doc) return false;
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) || FileStillHolds(found->second, path)) return false;
+  // Its times change with its mode or owner too: only other bytes are another writer's.
+  Kept now;
+  std::string bytes;
+  return Read(path, bytes, now) && now.digest != found->second.digest;
 }
 
 void LoadedFiles::Saved(const std::string& path, const xml::Document& doc) {

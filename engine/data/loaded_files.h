@@ -29,6 +29,9 @@ class LoadedFiles {
   // Whether the file still holds what it held when `doc` was last read from it or written to
   // it, whatever `doc` holds now; false when that is not known.
   bool Unchanged(const std::string& path, const xml::Document& doc);
+  // Whether another writer changed the file since `doc` was last read from it or written to it:
+  // it is there and holds something else. False when that is not known.
+  bool ChangedElsewhere(const std::string& path, const xml::Document& doc);
 
   // After `doc` was written to `path`: when it is the document kept for that file, it is what
   // the file holds now; any other document kept for it is dropped.

@@ -7,32 +7,18 @@
 namespace kelvane::pool_merge {
 namespace {
 
-// A record's content, blind to the indentation that a save puts between elements.
-std::string Unindented(const std::string& xml) {
-  std::string out;
-  out.reserve(xml.size());
-  for (size_t i = 0; i < xml.size(); ++i) {
-    out += xml[i];
-    if (xml[i] != '>') continue;
-    size_t j = i + 1;
-    while (j < xml.size() && (xml[j] == ' ' || xml[j] == '\n' || xml[j] == '\t' || xml[j] == '\r')) ++j;
-    if (j < xml.size() && xml[j] == '<') i = j - 1;
-  }
-  return out;
-}
-
 std::optional<std::string> Content(xml::Node record) {
   if (!record) return std::nullopt;
-  return Unindented(record.Xml());
+  return record.Canonical();
 }
 
 // The record without its inner records.
 std::string OwnContent(xml::Node record, const char* inner) {
-  if (!record.FirstChild(inner)) return Unindented(record.Xml());
+  if (!record.FirstChild(inner)) return record.Canonical();
   xml::Document scratch;
   xml::Node copy = scratch.CreateRoot("record").AppendCopy(record);
   for (xml::Node held : copy.Children(inner)) held.Remove();
-  return Unindented(copy.Xml());
+  return copy.Canonical();
 }
 
 struct Records {

@@ -179,7 +179,15 @@ FetchResult Transfer(const std::string& url, const Limits& limits, TransferHook*
     FetchResult result = Failure(error[0] ? error : curl_easy_strerror(code), IsServerFailure(code));
     curl_off_t connected = 0;
     curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &connected);
-    result.unanswered = (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_GOT_NOTHING) && connected > 0;
+    result.partial = code == CURLE_OPERATION_TIMEDOUT && !sink.body.empty();
+    result.unanswered = (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_GOT_NOTHING) && connected > 0 && !result.partial;
+    if (result.partial) {
+      curl_off_t expected = -1;
+      curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+      result.reason = "only " + std::to_string(sink.body.size()) +
+                      (expected > 0 ? " of " + std::to_string(expected) : std::string()) +
+                      " bytes arrived in the time allowed";
+    }
     return result;
   }
   long status = 0;

@@ -19,6 +19,9 @@ struct FetchResult {
   // The server took the connection but sent no answer before the time allowed ran out: the
   // connection was there, the server did not answer.
   bool unanswered = false;
+  // Part of the reply came before the time allowed ran out: the server answered, then sent too
+  // slowly or stopped.
+  bool partial = false;
 };
 
 // http and https only, following a few redirects; any final status outside 2xx, a time-out, a

@@ -13,6 +13,9 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/component/error.h"
 #include "platform/xml/whole_files.h"
@@ -179,6 +182,53 @@ std::string QualifiedName(const xmlNode* node) {
   std::string name(View(node->name));
   if (node->ns && node->ns->prefix) name = std::string(View(node->ns->prefix)) + ":" + name;
   return name;
+}
+
+// Canonical() of one element, appended to `out`.
+void AppendCanonical(const xmlNode* element, std::string& out) {
+  auto escaped = [&out](std::string_view text) {
+    for (const char c : text) {
+      if (c == '<') out += "&lt;";
+      else if (c == '&') out += "&amp;";
+      else if (c == '"') out += "&quot;";
+      else out += c;
+    }
+  };
+  const std::string name = QualifiedName(element);
+  out += '<' + name;
+  std::vector<std::pair<std::string, std::string>> attributes;
+  for (const xmlAttr* attr = element->properties; attr; attr = attr->next) {
+    std::string attribute(View(attr->name));
+    if (attr->ns && attr->ns->prefix) attribute = std::string(View(attr->ns->prefix)) + ":" + attribute;
+    attributes.emplace_back(std::move(attribute), TakeString(xmlNodeGetContent(reinterpret_cast<const xmlNode*>(attr))));
+  }
+  std::sort(attributes.begin(), attributes.end());
+  for (const auto& [attribute, value] : attributes) {
+    out += ' ' + attribute + "=\"";
+    escaped(value);
+    out += '"';
+  }
+  out += '>';
+  bool has_elements = false;
+  for (const xmlNode* child = element->children; child; child = child->next)
+    has_elements = has_elements || child->type == XML_ELEMENT_NODE;
+  std::string text;
+  auto flush = [&] {
+    const bool blank = text.find_first_not_of(" \t\r\n") == std::string::npos;
+    if (!(has_elements && blank)) escaped(text);
+    text.clear();
+  };
+  for (const xmlNode* child = element->children; child; child = child->next) {
+    if (child->type == XML_ELEMENT_NODE) {
+      flush();
+      AppendCanonical(child, out);
+    } else if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE ||
+               child->type == XML_ENTITY_REF_NODE) {
+      text += TakeString(xmlNodeGetContent(child));
+    }
+  }
+  flush();
+  out += "</" + name + '>';
 }
 
 // Compared byte by byte up to the stored name's end, so a name is never measured first: this
@@ -532,6 +582,12 @@ std::string Node::Xml() const {
     throw Error(ErrorKind::Other, "cannot write <" + QualifiedName(element) + "> as text");
   return std::string(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())),
                      static_cast<size_t>(xmlBufferLength(buffer.get())));
+}
+
+std::string Node::Canonical() const {
+  std::string out;
+  AppendCanonical(Get(), out);
+  return out;
 }
 
 void Node::Remove() {

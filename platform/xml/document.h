@@ -106,6 +106,10 @@ class Node {
 
   // The element and everything below it as XML text.
   std::string Xml() const;
+  // The same in a form that two elements holding the same records share, however an editor
+  // wrote them: attributes in name order, CDATA read as text, comments, processing instructions
+  // and the white space between elements left out.
+  std::string Canonical() const;
 
  private:
   friend class Document;

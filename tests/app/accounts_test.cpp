@@ -124,7 +124,10 @@ class AccountsTest : public QObject {
         QCOMPARE(ann->foreground(c).color() == QColor(255, 0, 0), owes);
         QCOMPARE(ann->textAlignment(c), a.lvwMembers->headerItem()->textAlignment(c));
       }
-      QVERIFY(!a.lvwMembers->currentItem());
+      // The keyboard's place shows on the first member, with no selection over the red of those
+      // who owe.
+      QCOMPARE(a.lvwMembers->currentItem(), a.lvwMembers->topLevelItem(0));
+      QVERIFY(a.lvwMembers->selectedItems().isEmpty());
 
       QVERIFY(Details(a.lvwMembers, "Ann", [&](frmMemberDetails& d) {
         QCOMPARE(d.windowTitle(), QStringLiteral("Ann"));

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -25,6 +26,7 @@
 #include "app/kit/program.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/groups_view.h"
+#include "app/shell/knockout_view.h"
 #include "app/shell/schedule_view.h"
 #include "app/sweeps/frm_member_details.h"
 #include "app/sweeps/frm_members.h"
@@ -254,6 +256,44 @@ class KeyboardTest : public QObject {
       previous = at;
     }
     QCOMPARE(numbers.size(), kelvane::kKnockoutGames);
+  }
+
+  // The views that scroll at a large font are entered with Tab from the view tabs straight onto
+  // their first control: the scrolling frame around them takes no focus nobody could see.
+  void tabFromTheViewTabsEntersTheView() {
+    ProgramFolder folder;
+    frmMain& main = StartToMainWindow(folder);
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTabBar* tabs = main.MainTab->tabBar();
+    for (const char* view : {"Knockout", "Stats", "Analysis"}) {
+      for (int i = 0; i < main.MainTab->count(); ++i)
+        if (main.MainTab->tabText(i) == QLatin1String(view)) main.MainTab->setCurrentIndex(i);
+      tabs->setFocus();
+      QTest::keyClick(tabs, Qt::Key_Tab);
+      QWidget* focused = QApplication::focusWidget();
+      QVERIFY2(focused && !qobject_cast<QScrollArea*>(focused) && main.MainTab->currentWidget()->isAncestorOf(focused),
+               view);
+    }
+  }
+
+  // A bracket game opened with Enter has the focus on the button that enters or changes its
+  // score, so Enter again goes on to the score dialog.
+  void theBracketsGameFactsOpenOnTheirScoreButton() {
+    ProgramFolder folder;
+    frmMain& main = StartToMainWindow(folder);
+    main.OpenResultsSet("Tournament 2022");
+    main.MainTab->setCurrentIndex(2);
+    QPushButton* final_game = main.koView->cmdKOGameNo[kFinal];
+    for (const char* button : {"cmdChangeScore", "cmdGFEnterScore"}) {
+      QString focused;
+      QVERIFY(OnModal<frmKOGameFacts>([&] { PressEnter(final_game); },
+                                      [&](frmKOGameFacts& d) { focused = d.focusWidget() ? d.focusWidget()->objectName() : QString(); }));
+      QCOMPARE(focused, QLatin1String(button));
+      app_testing::ProcessDeletions();
+      gobjKelvane->RemoveResult("Z1");
+      main.LoadKO();
+    }
   }
 
   // Down moves to the next game as a click would: the facts and Enter Score follow it, and Enter

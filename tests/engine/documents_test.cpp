@@ -103,6 +103,37 @@ TEST(SaveScenario, EmptyNameSavesTheCurrentSetAndWritesTheNameBack) {
   EXPECT_TRUE(app.Exists("Results/What if.xml"));
 }
 
+// A script saved the set while the program had it open: the program's save names the file and
+// writes nothing over it, its results stay in memory for a set of another name, and its own saves
+// one after another are never taken for another program's.
+TEST(SaveScenario, ASetAnotherProgramSavedSinceItWasReadIsNotWrittenOver) {
+  AppFolder app;
+  auto program = NewEngine(app);
+  auto script = NewEngine(app);
+  ASSERT_TRUE(program->LoadAll().ToBool());
+  ASSERT_TRUE(script->LoadAll().ToBool());
+  program->GroupScore("A2", 1, 1);
+  program->SaveResults();
+  std::string same;
+  program->SaveScenario(same);
+  program->SaveResults();
+  ASSERT_TRUE(script->LoadAll().ToBool());
+  script->GroupScore("A1", 0, 2);
+  script->SaveResults();
+  program->GroupScore("B1", 6, 2);
+  const std::string saved = app.Read("Results/Results.xml");
+  EXPECT_EQ(ErrorOf([&] { program->SaveResults(); }), kelvane::ErrorKind::File);
+  EXPECT_EQ(ErrorOf([&] { program->SaveScenario(same); }), kelvane::ErrorKind::File);
+  EXPECT_EQ(app.Read("Results/Results.xml"), saved);
+  std::string other = "Mine";
+  program->SaveScenario(other);
+  auto fresh = NewEngine(app);
+  ASSERT_TRUE(fresh->LoadAll().ToBool());
+  EXPECT_EQ(fresh->Results("A1", "f", "ECU"), kelvane::Variant("2"));
+  ASSERT_TRUE(fresh->LoadResultsSet("Mine").ToBool());
+  EXPECT_EQ(fresh->Results("B1", "f", "ENG"), kelvane::Variant("6"));
+}
+
 TEST(LoadResultsSet, UnreadableSetLeavesEverythingAsItWas) {
   AppFolder app;
   app.Write("Results/Final.xml", ResultsWith("FIN"));

@@ -491,6 +491,22 @@ TEST_F(Downloads, AFailedServerIsNotAskedAgainInTheSameCommand) {
   EXPECT_EQ(hook->begun, 4);
 }
 
+// A server that sent part of a file and then too little is named so for the files after it, not
+// as one that could not be reached or did not answer.
+TEST_F(Downloads, AServerThatSentTooSlowlyIsNamedSo) {
+  testing_support::StallingServer slow("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n<results>");
+  engine_->SetProperties("downloadurl", slow.Url());
+  engine_->SetDownloadLimits({10, 2, 1});
+  engine_->SetDownloadHook(std::make_shared<CountingHook>());
+  EXPECT_FALSE(engine_->DownloadResults());
+  EXPECT_EQ(engine_->LastDownloadError(), "Could not download Results.xml: only 9 of 1000 bytes arrived in the time allowed.");
+  EXPECT_FALSE(engine_->LastDownloadUnanswered());
+  EXPECT_EQ(engine_->DownloadMessage(true), "[Error]");
+  EXPECT_EQ(engine_->LastDownloadError(),
+            "Could not download message.xml: the server " + slow.Url() + " sent too slowly a moment ago.");
+  EXPECT_FALSE(engine_->LastDownloadUnanswered());
+}
+
 TEST_F(Downloads, HasHomeSiteFollowsTheIndexPage) {
   EXPECT_TRUE(engine_->HasHomeSite());
   app_.Remove("WBHome/index.htm");

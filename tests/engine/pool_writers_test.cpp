@@ -121,6 +121,53 @@ TEST_F(PoolWritersTest, EveryWritersSaveStandsInTheFile) {
   }
 }
 
+// The files re-saved by another editor in a form of its own, with no record changed: the saves
+// that follow take nothing for a change of the other program's.
+TEST_F(PoolWritersTest, AFileReSavedInAnotherFormIsNoChange) {
+  auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+    return text;
+  };
+  struct Form {
+    const char* name;
+    std::function<std::string(const std::string&)> edit;
+  };
+  const Form forms[] = {
+      {"attributes in another order",
+       [&](const std::string& t) { return replaced(t, "value=\"ENG\" memberid=\"ann\"", "memberid=\"ann\" value=\"ENG\""); }},
+      {"names in CDATA sections",
+       [&](const std::string& t) {
+         return replaced(replaced(t, "<name>Ann</name>", "<name><![CDATA[Ann]]></name>"), "<name>Office Pool</name>",
+                         "<name><![CDATA[Office Pool]]></name>");
+       }},
+      {"a comment in a record",
+       [&](const std::string& t) { return replaced(t, "<name>", "<!-- checked --><name>"); }},
+      {"lines ended with CRLF", [&](const std::string& t) { return replaced(t, "\n", "\r\n"); }},
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.name);
+    const std::string members = app_.Read("Data/members.xml"), sweeps = app_.Read("Data/sweeps.xml");
+    auto program = Loaded();
+    app_.Write("Data/members.xml", form.edit(members));
+    app_.Write("Data/sweeps.xml", form.edit(sweeps));
+    program->AddMember("Bob");
+    program->SetMemberPaid("Ann", Variant("4"));
+    program->SaveMembers();
+    program->SetSweepMember("Office Pool", Variant("ARG"), "Bob");
+    program->SaveSweeps();
+    const auto fresh = Loaded();
+    for (Pitchlog* engine : {program.get(), fresh.get()}) {
+      EXPECT_TRUE(engine->MemberExists("Bob"));
+      EXPECT_EQ(engine->Members("Ann", "paid"), Variant("4"));
+      EXPECT_EQ(ChoiceOf(*engine, "Office Pool", "ARG"), "bob|ARG");
+      EXPECT_EQ(ChoiceOf(*engine, "Office Pool", "ENG"), "ann|ENG");
+    }
+    app_.Write("Data/members.xml", members);
+    app_.Write("Data/sweeps.xml", sweeps);
+  }
+}
+
 // One record changed by both: the second save is refused with the file named, nothing of the
 // first is lost, and the second engine reads the record as the first saved it and can go on.
 TEST_F(PoolWritersTest, OneRecordChangedByBothRefusesTheSecondSave) {

@@ -120,6 +120,18 @@ TEST(Fetch, AServerThatStaysSilentHasFailed) {
   EXPECT_LT(clock.Elapsed(), std::chrono::seconds(4));
 }
 
+// A server that sends part of the file and then nothing more did answer: the reason says how much
+// came, not that the server was silent.
+TEST(Fetch, AReplyCutShortByTheTimeAllowedSaysHowMuchCame) {
+  testing_support::StallingServer server("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n<results>");
+  const kelvane::net::FetchResult reply = kelvane::net::Fetch(server.Url(), {10, 2, 1});
+  EXPECT_FALSE(reply.ok);
+  EXPECT_TRUE(reply.server_failed);
+  EXPECT_FALSE(reply.unanswered);
+  EXPECT_TRUE(reply.partial);
+  EXPECT_EQ(reply.reason, "only 9 of 1000 bytes arrived in the time allowed");
+}
+
 // Records what the transfer tells, and stops it after `stop_after`.
 struct Watcher : kelvane::net::TransferHook {
   bool begin = true;

@@ -110,6 +110,37 @@ SilentServer::~SilentServer() {
 
 std::string SilentServer::Url() const { return port_ ? "http://127.0.0.1:" + std::to_string(port_) : ""; }
 
+StallingServer::StallingServer(std::string reply) : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  if (listener_ < 0) return;
+  sockaddr_in address = Loopback(0);
+  socklen_t size = sizeof address;
+  if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 16) != 0 ||
+      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+    return;
+  port_ = ntohs(address.sin_port);
+  thread_ = std::thread([this, reply = std::move(reply)] {
+    while (!stop_) {
+      pollfd waiting{listener_, POLLIN, 0};
+      if (::poll(&waiting, 1, 50) != 1) continue;
+      const int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (connection < 0) continue;
+      // Kept open and silent after the reply, until the object goes.
+      if (::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL) < 0) {
+      }
+      connections_.push_back(connection);
+    }
+  });
+}
+
+StallingServer::~StallingServer() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+  for (const int connection : connections_) ::close(connection);
+  if (listener_ >= 0) ::close(listener_);
+}
+
+std::string StallingServer::Url() const { return port_ ? "http://127.0.0.1:" + std::to_string(port_) : ""; }
+
 std::string LocalHttpServer::Url() const { return ready_ ? "http://127.0.0.1:" + std::to_string(port_) : ""; }
 
 }  // namespace testing_support

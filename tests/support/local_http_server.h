@@ -4,8 +4,11 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace testing_support {
 
@@ -56,6 +59,26 @@ class RefusingPort {
  private:
   int socket_ = -1;
   int port_ = 0;
+};
+
+// A loopback server that answers every connection with `reply` (part of a file, say) and then
+// sends nothing more, for the lifetime of the object.
+class StallingServer {
+ public:
+  explicit StallingServer(std::string reply);
+  ~StallingServer();
+  StallingServer(const StallingServer&) = delete;
+  StallingServer& operator=(const StallingServer&) = delete;
+
+  // "http://127.0.0.1:PORT"; "" when it did not start.
+  std::string Url() const;
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::vector<int> connections_;
+  std::thread thread_;
 };
 
 }  // namespace testing_support
