@@ -198,14 +198,15 @@ void CentreOnOwner(QWidget& dialog) {
   // The window manager keeps a dialog over the window it belongs to.
   if (QWindow* handle = dialog.windowHandle(); owner && handle && !handle->transientParent() && owner->windowHandle())
     handle->setTransientParent(owner->windowHandle());
-  const bool framed = FrameMeasurable(dialog) && FrameExtra(dialog) != QSize(0, 0);
+  // A frame with the client area still in its corner is not done: its size is no measure either.
+  const bool framed = FrameMeasurable(dialog) && FrameExtra(dialog) != QSize(0, 0) && !ClientInFrameCorner(dialog);
   const QSize frame = dialog.size() + (framed || !owner ? FrameExtra(dialog) : FrameExtra(*owner));
   const QRect over = owner ? FrameOf(*owner) : FreeArea(dialog);
   const QPoint centred(over.left() + (over.width() - frame.width()) / 2,
                        over.top() + (over.height() - frame.height()) / 2);
   dialog.move(MovedInside(FreeArea(dialog), QRect(centred, frame)));
   dialog.setProperty(kCentredUnframed, !framed);
-  if (!framed || ClientInFrameCorner(dialog)) WatchForFrame(dialog);
+  if (!framed) WatchForFrame(dialog);
   dialog.setProperty(kCentredAt, dialog.pos());
 }
 

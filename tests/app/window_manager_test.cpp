@@ -270,15 +270,15 @@ QString RowOpensCentred(QTreeWidget& list, const QString& first) {
   return OpensCentred(*list.window(), [&] { emit list.itemDoubleClicked(row, 0); });
 }
 
-// The sweeps window, opened centred, shows `sweep` and stays inside the free area as its lists
-// widen it; the dialog `open` opens over it.
+// The sweeps window, once on screen, shows `sweep` and stays centred as its lists widen it;
+// the dialog `open` opens over it.
 OpenDialog OverSweep(const char* sweep, const std::function<QString(frmSweeps&)>& open) {
   return [sweep, open](frmMain& main) {
     main.findChild<QAction*>(QStringLiteral("Manage"))->trigger();
     frmSweeps& sweeps = frmSweeps::Get();
     return ShownCentred(main, sweeps, [&](QWidget&) {
       sweeps.cboSweepList->setCurrentIndex(sweeps.cboSweepList->findText(QLatin1String(sweep)));
-      const QString shown = Settled([&] { return FramedInside(sweeps); });
+      const QString shown = Settled([&] { return OffCentre(sweeps, main); });
       return shown.isEmpty() ? open(sweeps) : shown;
     });
   };
