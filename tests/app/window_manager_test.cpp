@@ -89,6 +89,14 @@ QString Settled(Problem problem) {
   return found;
 }
 
+// Waits until the window manager has made `window` the active window, as a user's click in it
+// does before the click reaches a button. QTest's own wait takes a window for active while the
+// window it stands over still has the focus, and a dialog opened then belongs to that one.
+QString MadeActive(QWidget& window) {
+  if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, kFrameWaitMs)) return {};
+  return window.objectName() + QStringLiteral(" was not made active");
+}
+
 // Waits for the window manager's frame, then for the window to settle inside the free area.
 // Qt measures a frame only after the window manager configured the window; one that it mapped
 // without configuring it after the frame was made shows no frame to Qt (rarely, on a loaded
@@ -193,10 +201,8 @@ QString OpensCentred(QWidget& owner, const std::function<void()>& open,
     if (dialog->objectName().isEmpty()) dialog->setObjectName(QLatin1String(dialog->metaObject()->className()));
     problem = FramedInside(*dialog);
     if (problem.isEmpty()) problem = Settled([&] { return OffCentre(*dialog, owner); });
-    if (problem.isEmpty() && within) {
-      static_cast<void>(QTest::qWaitForWindowActive(dialog, kFrameWaitMs));
-      problem = within(*dialog);
-    }
+    if (problem.isEmpty() && within) problem = MadeActive(*dialog);
+    if (problem.isEmpty() && within) problem = within(*dialog);
     // A dialog that holds changes asks before it closes: they are dropped.
     const app_testing::MessageBoxes discard({QMessageBox::Yes});
     if (auto* box = qobject_cast<QDialog*>(dialog)) box->reject();
@@ -210,10 +216,8 @@ QString OpensCentred(QWidget& owner, const std::function<void()>& open,
 QString ShownCentred(QWidget& owner, QWidget& window, const std::function<QString(QWidget&)>& within = {}) {
   QString problem = FramedInside(window);
   if (problem.isEmpty()) problem = Settled([&] { return OffCentre(window, owner); });
-  if (problem.isEmpty() && within) {
-    static_cast<void>(QTest::qWaitForWindowActive(&window, kFrameWaitMs));
-    problem = within(window);
-  }
+  if (problem.isEmpty() && within) problem = MadeActive(window);
+  if (problem.isEmpty() && within) problem = within(window);
   window.close();
   return problem;
 }
