@@ -1,8 +1,11 @@
 // The windows on a real desktop: an X server of the screen size the test is given, a window
 // manager that frames every window, and a panel strip it keeps free. Each window's frame, not
 // only its client area, lies in the free area.
+#include <cstring>
 #include <functional>
 #include <optional>
+
+#include <xcb/xcb.h>
 
 #include <QAction>
 #include <QApplication>
@@ -155,6 +158,59 @@ QString ResizedBy(QWidget& window, QSize size) {
   if (QTest::qWaitFor(std::cref(reported), kFrameWaitMs)) return {};
   return window.objectName() + QStringLiteral(" was not resized");
 }
+
+// Tells the window that its client area stands at `client`, as the window manager tells a window
+// it moved or resized; its answer to an earlier request may come after a later one was made.
+void ReportPlace(const QWidget& window, const QRect& client) {
+  const qreal ratio = window.devicePixelRatioF();  // the server counts the screen's own pixels
+  const QRect area((QPointF(client.topLeft()) * ratio).toPoint(), (QSizeF(client.size()) * ratio).toSize());
+  xcb_configure_notify_event_t report{};
+  report.response_type = XCB_CONFIGURE_NOTIFY;
+  report.event = report.window = static_cast<xcb_window_t>(window.winId());
+  report.above_sibling = XCB_NONE;
+  report.x = static_cast<int16_t>(area.x());
+  report.y = static_cast<int16_t>(area.y());
+  report.width = static_cast<uint16_t>(area.width());
+  report.height = static_cast<uint16_t>(area.height());
+  char event[32] = {};  // every event the server sends is 32 bytes long
+  std::memcpy(event, &report, sizeof report);
+  xcb_connection_t* server = qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  xcb_send_event(server, 0, report.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, event);
+  xcb_flush(server);
+}
+
+// Runs `then` once, as soon as the window system reports `window` at `place` (its frame's
+// corner), or now when it already does.
+class WhenReportedAt : public QObject {
+ public:
+  WhenReportedAt(QWidget& window, QPoint place, std::function<void()> then)
+      : window_(&window), place_(place), then_(std::move(then)) {
+    window.installEventFilter(this);
+    if (window.pos() == place) Run();
+  }
+  ~WhenReportedAt() override {
+    if (window_) window_->removeEventFilter(this);
+  }
+  bool operator()() const { return done_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Move && event->spontaneous() && window_->pos() == place_) Run();
+    return false;
+  }
+
+ private:
+  void Run() {
+    if (done_) return;
+    done_ = true;
+    then_();
+  }
+
+  QPointer<QWidget> window_;
+  QPoint place_;
+  std::function<void()> then_;
+  bool done_ = false;
+};
 
 // The window's least size, which its layouts set, with its frame inside the free area.
 QString LeastSizeFits(const QWidget& window) {
@@ -511,6 +567,33 @@ class WindowManagerTest : public QObject {
     });
     dialog.exec();
     CHECK_EMPTY(problem);
+  }
+
+  // A dialog that code widens while the window manager still reports it where it was centred
+  // before (its answer to an earlier move coming late) is centred again all the same.
+  void dialogWidenedAsALateReportComesStaysCentred() {
+    InstallScreenRules();
+    QWidget window;
+    window.setObjectName(QStringLiteral("window"));
+    window.resize(600, 400);
+    window.show();
+    CHECK_EMPTY(FramedInside(window));
+    QDialog dialog(&window);
+    dialog.setObjectName(QStringLiteral("dialog"));
+    dialog.resize(300, 200);
+    dialog.show();
+    CHECK_EMPTY(FramedInside(dialog));
+    // Once the window manager has answered a resize, Qt knows the frame the dialog stands in.
+    CHECK_EMPTY(ResizedBy(dialog, QSize(340, 200)));
+    CHECK_EMPTY(Settled([&] { return OffCentre(dialog, window); }));
+    const QPoint before = dialog.pos();
+    const QPoint client_before = dialog.geometry().topLeft();
+    CHECK_EMPTY(ResizedBy(dialog, QSize(380, 200)));
+    CHECK_EMPTY(Settled([&] { return OffCentre(dialog, window); }));
+    const WhenReportedAt widen(dialog, before, [&] { dialog.resize(420, 200); });
+    ReportPlace(dialog, QRect(client_before, dialog.size()));
+    QVERIFY(QTest::qWaitFor(std::cref(widen), kFrameWaitMs));
+    CHECK_EMPTY(Settled([&] { return OffCentre(dialog, window); }));
   }
 
   // Every dialog of the program, and the boxes opened from them, open centred on the window they
