@@ -591,8 +591,12 @@ class WindowManagerTest : public QObject {
     CHECK_EMPTY(ResizedBy(dialog, QSize(380, 200)));
     CHECK_EMPTY(Settled([&] { return OffCentre(dialog, window); }));
     const WhenReportedAt widen(dialog, before, [&] { dialog.resize(420, 200); });
-    ReportPlace(dialog, QRect(client_before, dialog.size()));
-    QVERIFY(QTest::qWaitFor(std::cref(widen), kFrameWaitMs));
+    // Told again while the window manager's own answers may still come after the report.
+    for (int told = 0; told < 10 && !widen(); ++told) {
+      ReportPlace(dialog, QRect(client_before, dialog.size()));
+      static_cast<void>(QTest::qWaitFor(std::cref(widen), kFrameWaitMs / 10));
+    }
+    QVERIFY(widen());
     CHECK_EMPTY(Settled([&] { return OffCentre(dialog, window); }));
   }
 
