@@ -1,6 +1,7 @@
 // The windows on a real desktop: an X server of the screen size the test is given, a window
 // manager that frames every window, and a panel strip it keeps free. Each window's frame, not
 // only its client area, lies in the free area.
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -126,10 +127,15 @@ QString OnScreen(QWidget& control) {
          Describe(window.rect());
 }
 
-// Whether the window system reported a size for a window other than the one it had.
+// Whether the window system answered a request to give a window the size `asked`. It answers
+// requests in turn, and its answer to an earlier one may come after this request was made: a
+// size nearer the one asked for than the one before answers this one (the nearest size the
+// window manager allows, a pixel off on a scaled desktop).
 class SizeReported : public QObject {
  public:
-  explicit SizeReported(QWindow& window) : window_(&window), before_(window.size()) { window.installEventFilter(this); }
+  SizeReported(QWindow& window, QSize asked) : window_(&window), before_(window.size()), asked_(asked) {
+    window.installEventFilter(this);
+  }
   ~SizeReported() override {
     if (window_) window_->removeEventFilter(this);
   }
@@ -137,14 +143,19 @@ class SizeReported : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Resize)
-      reported_ = reported_ || static_cast<QResizeEvent*>(event)->size() != before_;
+    if (watched == window_ && event->type() == QEvent::Resize) {
+      const QSize size = static_cast<QResizeEvent*>(event)->size();
+      reported_ = reported_ || Apart(size, asked_) < Apart(size, before_);
+    }
     return false;
   }
 
  private:
+  static int Apart(QSize a, QSize b) { return std::abs(a.width() - b.width()) + std::abs(a.height() - b.height()); }
+
   QPointer<QWindow> window_;
   QSize before_;
+  QSize asked_;
   bool reported_ = false;
 };
 
@@ -153,7 +164,7 @@ class SizeReported : public QObject {
 // size again for a moment, and a dialog opened meanwhile is centred on that.
 QString ResizedBy(QWidget& window, QSize size) {
   if (window.size() == size) return {};
-  const SizeReported reported(*window.windowHandle());
+  const SizeReported reported(*window.windowHandle(), size);
   window.resize(size);
   if (QTest::qWaitFor(std::cref(reported), kFrameWaitMs)) return {};
   return window.objectName() + QStringLiteral(" was not resized");
