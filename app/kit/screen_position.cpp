@@ -131,8 +131,11 @@ constexpr const char* kPlacedFrame = "pitchlogPlacedFrame";
 constexpr const char* kCentredUnframed = "pitchlogCentredUnframed";
 // Where a window's client area stood when it was last placed.
 constexpr const char* kPlacedClient = "pitchlogPlacedClient";
-// Where a dialog was centred: one still there is centred again when its size changes.
+// Where a dialog was centred, the latest last: one still at such a place is centred again when
+// its size changes. The window manager answers each move and resize in turn, so for a moment it
+// may report a dialog at a place it was centred at before.
 constexpr const char* kCentredAt = "pitchlogCentredAt";
+constexpr qsizetype kCentredPlaces = 4;
 
 // While the window manager is still putting a window into its frame, Qt may measure the frame
 // with the client area in its corner; placed with that, the window would have its client area
@@ -198,20 +201,24 @@ void CentreOnOwner(QWidget& dialog) {
   // The window manager keeps a dialog over the window it belongs to.
   if (QWindow* handle = dialog.windowHandle(); owner && handle && !handle->transientParent() && owner->windowHandle())
     handle->setTransientParent(owner->windowHandle());
-  const bool framed = FrameMeasurable(dialog) && FrameExtra(dialog) != QSize(0, 0);
+  // A frame with the client area still in its corner is not done: its size is no measure either.
+  const bool framed = FrameMeasurable(dialog) && FrameExtra(dialog) != QSize(0, 0) && !ClientInFrameCorner(dialog);
   const QSize frame = dialog.size() + (framed || !owner ? FrameExtra(dialog) : FrameExtra(*owner));
   const QRect over = owner ? FrameOf(*owner) : FreeArea(dialog);
   const QPoint centred(over.left() + (over.width() - frame.width()) / 2,
                        over.top() + (over.height() - frame.height()) / 2);
   dialog.move(MovedInside(FreeArea(dialog), QRect(centred, frame)));
   dialog.setProperty(kCentredUnframed, !framed);
-  if (!framed || ClientInFrameCorner(dialog)) WatchForFrame(dialog);
-  dialog.setProperty(kCentredAt, dialog.pos());
+  if (!framed) WatchForFrame(dialog);
+  QVariantList at = dialog.property(kCentredAt).toList();
+  at.removeAll(dialog.pos());
+  at.append(dialog.pos());
+  if (at.size() > kCentredPlaces) at.removeFirst();
+  dialog.setProperty(kCentredAt, at);
 }
 
 bool StillCentred(const QWidget& window) {
-  const QVariant at = window.property(kCentredAt);
-  return at.isValid() && at.toPoint() == window.pos();
+  return window.property(kCentredAt).toList().contains(window.pos());
 }
 
 // A dialog that Qt would place itself is centred on its owner first: Qt skips a window the

@@ -1,8 +1,12 @@
 // The windows on a real desktop: an X server of the screen size the test is given, a window
 // manager that frames every window, and a panel strip it keeps free. Each window's frame, not
 // only its client area, lies in the free area.
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
+
+#include <xcb/xcb.h>
 
 #include <QAction>
 #include <QApplication>
@@ -89,6 +93,14 @@ QString Settled(Problem problem) {
   return found;
 }
 
+// Waits until the window manager has made `window` the active window, as a user's click in it
+// does before the click reaches a button. QTest's own wait takes a window for active while the
+// window it stands over still has the focus, and a dialog opened then belongs to that one.
+QString MadeActive(QWidget& window) {
+  if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, kFrameWaitMs)) return {};
+  return window.objectName() + QStringLiteral(" was not made active");
+}
+
 // Waits for the window manager's frame, then for the window to settle inside the free area.
 // Qt measures a frame only after the window manager configured the window; one that it mapped
 // without configuring it after the frame was made shows no frame to Qt (rarely, on a loaded
@@ -115,10 +127,15 @@ QString OnScreen(QWidget& control) {
          Describe(window.rect());
 }
 
-// Whether the window system reported a size for a window other than the one it had.
+// Whether the window system answered a request to give a window the size `asked`. It answers
+// requests in turn, and its answer to an earlier one may come after this request was made: a
+// size nearer the one asked for than the one before answers this one (the nearest size the
+// window manager allows, a pixel off on a scaled desktop).
 class SizeReported : public QObject {
  public:
-  explicit SizeReported(QWindow& window) : window_(&window), before_(window.size()) { window.installEventFilter(this); }
+  SizeReported(QWindow& window, QSize asked) : window_(&window), before_(window.size()), asked_(asked) {
+    window.installEventFilter(this);
+  }
   ~SizeReported() override {
     if (window_) window_->removeEventFilter(this);
   }
@@ -126,14 +143,19 @@ class SizeReported : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Resize)
-      reported_ = reported_ || static_cast<QResizeEvent*>(event)->size() != before_;
+    if (watched == window_ && event->type() == QEvent::Resize) {
+      const QSize size = static_cast<QResizeEvent*>(event)->size();
+      reported_ = reported_ || Apart(size, asked_) < Apart(size, before_);
+    }
     return false;
   }
 
  private:
+  static int Apart(QSize a, QSize b) { return std::abs(a.width() - b.width()) + std::abs(a.height() - b.height()); }
+
   QPointer<QWindow> window_;
   QSize before_;
+  QSize asked_;
   bool reported_ = false;
 };
 
@@ -142,11 +164,66 @@ class SizeReported : public QObject {
 // size again for a moment, and a dialog opened meanwhile is centred on that.
 QString ResizedBy(QWidget& window, QSize size) {
   if (window.size() == size) return {};
-  const SizeReported reported(*window.windowHandle());
+  const SizeReported reported(*window.windowHandle(), size);
   window.resize(size);
   if (QTest::qWaitFor(std::cref(reported), kFrameWaitMs)) return {};
   return window.objectName() + QStringLiteral(" was not resized");
 }
+
+// Tells the window that its client area stands at `client`, as the window manager tells a window
+// it moved or resized; its answer to an earlier request may come after a later one was made.
+void ReportPlace(const QWidget& window, const QRect& client) {
+  const qreal ratio = window.devicePixelRatioF();  // the server counts the screen's own pixels
+  const QRect area((QPointF(client.topLeft()) * ratio).toPoint(), (QSizeF(client.size()) * ratio).toSize());
+  xcb_configure_notify_event_t report{};
+  report.response_type = XCB_CONFIGURE_NOTIFY;
+  report.event = report.window = static_cast<xcb_window_t>(window.winId());
+  report.above_sibling = XCB_NONE;
+  report.x = static_cast<int16_t>(area.x());
+  report.y = static_cast<int16_t>(area.y());
+  report.width = static_cast<uint16_t>(area.width());
+  report.height = static_cast<uint16_t>(area.height());
+  char event[32] = {};  // every event the server sends is 32 bytes long
+  std::memcpy(event, &report, sizeof report);
+  xcb_connection_t* server = qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  // To the program alone (no event mask), unseen by the window manager: Qt keeps only the latest
+  // of the reports it has not read yet.
+  xcb_send_event(server, 0, report.window, XCB_EVENT_MASK_NO_EVENT, event);
+  xcb_flush(server);
+}
+
+// Runs `then` once, as soon as the window system reports `window` at `place` (its frame's
+// corner), or now when it already does.
+class WhenReportedAt : public QObject {
+ public:
+  WhenReportedAt(QWidget& window, QPoint place, std::function<void()> then)
+      : window_(&window), place_(place), then_(std::move(then)) {
+    window.installEventFilter(this);
+    if (window.pos() == place) Run();
+  }
+  ~WhenReportedAt() override {
+    if (window_) window_->removeEventFilter(this);
+  }
+  bool operator()() const { return done_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Move && event->spontaneous() && window_->pos() == place_) Run();
+    return false;
+  }
+
+ private:
+  void Run() {
+    if (done_) return;
+    done_ = true;
+    then_();
+  }
+
+  QPointer<QWidget> window_;
+  QPoint place_;
+  std::function<void()> then_;
+  bool done_ = false;
+};
 
 // The window's least size, which its layouts set, with its frame inside the free area.
 QString LeastSizeFits(const QWidget& window) {
@@ -193,10 +270,8 @@ QString OpensCentred(QWidget& owner, const std::function<void()>& open,
     if (dialog->objectName().isEmpty()) dialog->setObjectName(QLatin1String(dialog->metaObject()->className()));
     problem = FramedInside(*dialog);
     if (problem.isEmpty()) problem = Settled([&] { return OffCentre(*dialog, owner); });
-    if (problem.isEmpty() && within) {
-      static_cast<void>(QTest::qWaitForWindowActive(dialog, kFrameWaitMs));
-      problem = within(*dialog);
-    }
+    if (problem.isEmpty() && within) problem = MadeActive(*dialog);
+    if (problem.isEmpty() && within) problem = within(*dialog);
     // A dialog that holds changes asks before it closes: they are dropped.
     const app_testing::MessageBoxes discard({QMessageBox::Yes});
     if (auto* box = qobject_cast<QDialog*>(dialog)) box->reject();
@@ -210,10 +285,8 @@ QString OpensCentred(QWidget& owner, const std::function<void()>& open,
 QString ShownCentred(QWidget& owner, QWidget& window, const std::function<QString(QWidget&)>& within = {}) {
   QString problem = FramedInside(window);
   if (problem.isEmpty()) problem = Settled([&] { return OffCentre(window, owner); });
-  if (problem.isEmpty() && within) {
-    static_cast<void>(QTest::qWaitForWindowActive(&window, kFrameWaitMs));
-    problem = within(window);
-  }
+  if (problem.isEmpty() && within) problem = MadeActive(window);
+  if (problem.isEmpty() && within) problem = within(window);
   window.close();
   return problem;
 }
@@ -270,15 +343,15 @@ QString RowOpensCentred(QTreeWidget& list, const QString& first) {
   return OpensCentred(*list.window(), [&] { emit list.itemDoubleClicked(row, 0); });
 }
 
-// The sweeps window, opened centred, shows `sweep` and stays inside the free area as its lists
-// widen it; the dialog `open` opens over it.
+// The sweeps window, once on screen, shows `sweep` and stays centred as its lists widen it;
+// the dialog `open` opens over it.
 OpenDialog OverSweep(const char* sweep, const std::function<QString(frmSweeps&)>& open) {
   return [sweep, open](frmMain& main) {
     main.findChild<QAction*>(QStringLiteral("Manage"))->trigger();
     frmSweeps& sweeps = frmSweeps::Get();
     return ShownCentred(main, sweeps, [&](QWidget&) {
       sweeps.cboSweepList->setCurrentIndex(sweeps.cboSweepList->findText(QLatin1String(sweep)));
-      const QString shown = Settled([&] { return FramedInside(sweeps); });
+      const QString shown = Settled([&] { return OffCentre(sweeps, main); });
       return shown.isEmpty() ? open(sweeps) : shown;
     });
   };
@@ -507,6 +580,38 @@ class WindowManagerTest : public QObject {
     });
     dialog.exec();
     CHECK_EMPTY(problem);
+  }
+
+  // A dialog that code widens while the window manager still reports it where it was centred
+  // before (its answer to an earlier move coming late) is centred again all the same.
+  void dialogWidenedAsALateReportComesStaysCentred() {
+    InstallScreenRules();
+    QWidget window;
+    window.setObjectName(QStringLiteral("window"));
+    window.resize(600, 400);
+    window.show();
+    CHECK_EMPTY(FramedInside(window));
+    QDialog dialog(&window);
+    dialog.setObjectName(QStringLiteral("dialog"));
+    dialog.resize(300, 200);
+    dialog.show();
+    CHECK_EMPTY(FramedInside(dialog));
+    // Once the window manager has answered a resize, Qt knows the frame the dialog stands in.
+    CHECK_EMPTY(ResizedBy(dialog, QSize(340, 200)));
+    CHECK_EMPTY(Settled([&] { return OffCentre(dialog, window); }));
+    const QPoint before = dialog.pos();
+    const QPoint client_before = dialog.geometry().topLeft();
+    CHECK_EMPTY(ResizedBy(dialog, QSize(380, 200)));
+    CHECK_EMPTY(Settled([&] { return OffCentre(dialog, window); }));
+    const WhenReportedAt widen(dialog, before, [&] { dialog.resize(420, 200); });
+    // Told again while the window manager's own answers may still come after the report.
+    for (int told = 0; told < 10 && !widen(); ++told) {
+      ReportPlace(dialog, QRect(client_before, dialog.size()));
+      static_cast<void>(QTest::qWaitFor(std::cref(widen), kFrameWaitMs / 10));
+    }
+    // Rarely Qt reads a later report of the window manager's first and drops this one unread.
+    if (!widen()) QSKIP("no report showed the dialog where it was centred before");
+    CHECK_EMPTY(Settled([&] { return OffCentre(dialog, window); }));
   }
 
   // Every dialog of the program, and the boxes opened from them, open centred on the window they

@@ -10,7 +10,7 @@ SCRIPT = SOURCE / "scripts/install-deps"
 
 # What only the tests, benchmarks and sanitizer builds use: `make run` must never ask for them.
 TEST_ONLY = {"clang", "libclang-rt-dev", "libgtest-dev", "libgmock-dev", "libbenchmark-dev", "xvfb",
-             "openbox", "locales", "fonts-dejavu-core", "fonts-noto-core", "fonts-cantarell", "fonts-liberation2"}
+             "openbox", "libxcb1-dev", "locales", "fonts-dejavu-core", "fonts-noto-core", "fonts-cantarell", "fonts-liberation2"}
 
 FAKES = {
     "dpkg-query": 'grep -qx "${@: -1}" "$FAKE/installed" && echo "install ok installed"; exit 0',
