@@ -454,7 +454,8 @@ TEST(SilentServer, EveryMemberGivesUpOnceAfterTheSilence) {
     // The connection was there: the server did not answer.
     EXPECT_TRUE(engines[i]->LastDownloadUnanswered()) << members[i].first;
     EXPECT_NE(engines[i]->LastDownloadError().find("did not answer"), std::string::npos) << members[i].first;
-    EXPECT_GE(took[i], silence) << members[i].first;
+    // The transfer library times the silence on its own clock, read once per pass of its loop.
+    EXPECT_GE(took[i], silence - std::chrono::milliseconds(100)) << members[i].first;
     EXPECT_LT(took_own[i], 2 * silence) << members[i].first;
     EXPECT_EQ(Files(*apps[i]), before[i]) << members[i].first;
   }
