@@ -237,6 +237,8 @@ std::string MessageFault(const xml::Document& doc) {
   // A server that can't give the message may answer with an error document in its place.
   if (text::Lower(doc.Root().Name()) == "error")
     return "is the server's error " + QuotedAnswer(doc.Root().Text()) + ", not a message";
+  // Any other file's text would be shown as the message.
+  if (text::Lower(doc.Root().Name()) != "message") return OtherKindFault(doc, "message");
   return "";
 }
 

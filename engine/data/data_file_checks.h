@@ -46,8 +46,8 @@ bool DeclareResultKeys(xml::Document& doc);
 // read from disk and one downloaded.
 std::string ReadiedResultsFault(xml::Document& doc);
 
-// A server's message: any document but a web page or an error document (a server's error sent
-// as if it were the file).
+// A server's message: a document rooted in `message` (any letter case); never a web page, an
+// error document (a server's error sent as if it were the file) or a file of another kind.
 std::string MessageFault(const xml::Document& doc);
 
 // At least one player, all in teams below the root, each with its id, and nothing nested.

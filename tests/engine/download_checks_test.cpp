@@ -211,6 +211,10 @@ TEST_F(DownloadChecks, EachFailureSaysWhy) {
        "squads are kept."},
       {"message", "Kick-off tonight", &message,
        "The downloaded file message.xml is not a readable XML file; nothing was changed."},
+      {"message", app_.Read("Data/teams.xml"), &message,
+       "The downloaded file message.xml is a teams file, not a message file; nothing was changed."},
+      {"message", "<status>Service unavailable</status>", &message,
+       "The downloaded file message.xml holds only the server's answer \"Service unavailable\"; nothing was changed."},
       {"message", "<error>Service unavailable</error>", &message,
        "The downloaded file message.xml is the server's error \"Service unavailable\", not a message; nothing was "
        "changed."},
