@@ -499,7 +499,8 @@ class Pitchlog : public IPitchlog, public Dispatch {
 
   std::shared_ptr<net::TransferHook> download_hook_;
   net::Limits download_limits_;
-  // Servers that could not be reached, went silent or sent too slowly in the current command.
+  // Servers that could not be reached, went silent, sent too slowly or cut a reply short in the
+  // current command.
   struct FailedServer {
     bool unanswered = false;
     std::string what;  // "did not answer", ...

@@ -113,10 +113,7 @@ std::optional<xml::Document> Pitchlog::DownloadDocument(const std::string& segme
     return std::nullopt;
   }
   net::FetchResult reply = net::Fetch(url, download_limits_, download_hook_.get());
-  if (reply.server_failed)
-    failed_servers_[server] = {reply.unanswered, reply.unanswered ? "did not answer"
-                                                 : reply.partial  ? "sent too slowly"
-                                                                  : "could not be reached"};
+  if (reply.server_failed) failed_servers_[server] = {reply.unanswered, reply.server_fault};
   // It arrived: the connection is not at fault.
   if (reply.too_large) {
     Refuse(file, "is larger than " + std::to_string(net::kMaxReplyBytes / (1024 * 1024)) + " MB, the most the program takes",
@@ -124,7 +121,7 @@ std::optional<xml::Document> Pitchlog::DownloadDocument(const std::string& segme
     return std::nullopt;
   }
   if (!reply.ok) {
-    NoteUnreached(file, reply.unanswered ? "the server " + server + " did not answer" : reply.reason, reply.unanswered);
+    NoteUnreached(file, reply.reason, reply.unanswered);
     return std::nullopt;
   }
   xml::Document doc;

@@ -11,9 +11,14 @@ namespace kelvane::net {
 struct FetchResult {
   bool ok = false;
   std::string body;    // the reply's bytes when ok
-  std::string reason;  // why it failed; "" when ok
+  // Why it failed, in the program's own words to follow "Could not download Results.xml: ";
+  // "" when ok.
+  std::string reason;
   // The server could not be reached, or went silent: asking it again would only wait again.
   bool server_failed = false;
+  // What the server did, to name it for the files after it ("could not be reached"); "" unless
+  // server_failed.
+  std::string server_fault{};
   // The reply was larger than the size cap: the server sent it, but it is not taken.
   bool too_large = false;
   // The server took the connection but sent no answer before the time allowed ran out: the

@@ -492,20 +492,45 @@ TEST_F(Downloads, AFailedServerIsNotAskedAgainInTheSameCommand) {
   EXPECT_EQ(hook->begun, 4);
 }
 
-// A server that sent part of a file and then too little is named so for the files after it, not
-// as one that could not be reached or did not answer.
-TEST_F(Downloads, AServerThatSentTooSlowlyIsNamedSo) {
-  testing_support::StallingServer slow("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n<results>");
-  engine_->SetProperties("downloadurl", slow.Url());
+// A server that misbehaved is told in the program's words, and named for the files after it by
+// what it did, not as one that could not be reached.
+TEST_F(Downloads, AServerThatMisbehavedIsNamedForWhatItDid) {
+  using testing_support::CannedServer;
+  const std::string part = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n<results>";
+  const CannedServer slow(part), cut(part, CannedServer::After::kClose),
+      loop("HTTP/1.1 302 Found\r\nLocation: /x\r\nContent-Length: 0\r\n\r\n", CannedServer::After::kClose);
+  struct Case {
+    std::string server;
+    std::string results;  // after "Could not download Results.xml: "
+    std::string message;  // after "Could not download message.xml: "
+  };
+  const Case cases[] = {
+      {slow.Url(), "only 9 of 1000 bytes arrived in the time allowed", "the server S sent too slowly a moment ago"},
+      {cut.Url(), "only 9 of 1000 bytes arrived before the server S closed the connection",
+       "the server S cut its reply short a moment ago"},
+      // Asked again: the server answers, so the address is at fault.
+      {loop.Url(), "the server S sent the download on to another address more than 5 times, round in a loop; check "
+                   "the download address",
+       "the server S sent the download on to another address more than 5 times, round in a loop; check the download "
+       "address"},
+  };
   engine_->SetDownloadLimits({10, 2, 1});
-  engine_->SetDownloadHook(std::make_shared<CountingHook>());
-  EXPECT_FALSE(engine_->DownloadResults());
-  EXPECT_EQ(engine_->LastDownloadError(), "Could not download Results.xml: only 9 of 1000 bytes arrived in the time allowed.");
-  EXPECT_FALSE(engine_->LastDownloadUnanswered());
-  EXPECT_EQ(engine_->DownloadMessage(true), "[Error]");
-  EXPECT_EQ(engine_->LastDownloadError(),
-            "Could not download message.xml: the server " + slow.Url() + " sent too slowly a moment ago.");
-  EXPECT_FALSE(engine_->LastDownloadUnanswered());
+  for (const Case& c : cases) {
+    const auto named = [&c](std::string text) {
+      if (const size_t s = text.find("server S"); s != std::string::npos)
+        text.replace(s + 7, 1, c.server);
+      return text;
+    };
+    engine_->SetProperties("downloadurl", c.server);
+    engine_->SetDownloadHook(nullptr);  // a command of its own
+    engine_->SetDownloadHook(std::make_shared<CountingHook>());
+    EXPECT_FALSE(engine_->DownloadResults());
+    EXPECT_EQ(engine_->LastDownloadError(), "Could not download Results.xml: " + named(c.results) + ".");
+    EXPECT_FALSE(engine_->LastDownloadUnanswered()) << c.results;
+    EXPECT_EQ(engine_->DownloadMessage(true), "[Error]");
+    EXPECT_EQ(engine_->LastDownloadError(), "Could not download message.xml: " + named(c.message) + ".");
+    EXPECT_FALSE(engine_->LastDownloadUnanswered()) << c.results;
+  }
 }
 
 TEST_F(Downloads, HasHomeSiteFollowsTheIndexPage) {

@@ -123,13 +123,77 @@ TEST(Fetch, AServerThatStaysSilentHasFailed) {
 // A server that sends part of the file and then nothing more did answer: the reason says how much
 // came, not that the server was silent.
 TEST(Fetch, AReplyCutShortByTheTimeAllowedSaysHowMuchCame) {
-  testing_support::StallingServer server("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n<results>");
+  testing_support::CannedServer server("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n<results>");
   const kelvane::net::FetchResult reply = kelvane::net::Fetch(server.Url(), {10, 2, 1});
   EXPECT_FALSE(reply.ok);
   EXPECT_TRUE(reply.server_failed);
   EXPECT_FALSE(reply.unanswered);
   EXPECT_TRUE(reply.partial);
   EXPECT_EQ(reply.reason, "only 9 of 1000 bytes arrived in the time allowed");
+}
+
+// Every way a server can misbehave is told in the program's own words, naming the server, never
+// in the transfer library's.
+TEST(Fetch, EachFailureOfTheServerIsToldInTheProgramsWords) {
+  using testing_support::CannedServer;
+  constexpr auto kClose = CannedServer::After::kClose;
+  const auto site = std::filesystem::temp_directory_path() / ("pitchlog-fetch-tls-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(site);
+  std::ofstream(site / "Results.xml") << "<results/>";
+  const testing_support::LocalHttpServer untrusted(site, true);
+  const CannedServer loop("HTTP/1.1 302 Found\r\nLocation: /x\r\nContent-Length: 0\r\n\r\n", kClose);
+  const CannedServer to_ftp("HTTP/1.1 302 Found\r\nLocation: ftp://127.0.0.1/x\r\nContent-Length: 0\r\n\r\n", kClose);
+  const CannedServer cut("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n<results>", kClose);
+  const CannedServer cut_chunks("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n9\r\n<results>\r\n", kClose);
+  const CannedServer bad_chunks("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n<results>\r\n", kClose);
+  const CannedServer bad_packing(
+      "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n9\r\n<results>\r\n0\r\n\r\n", kClose);
+  const CannedServer not_web("SSH-2.0-OpenSSH\r\n\r\n", kClose);
+  const testing_support::RefusingPort down;
+  struct Case {
+    const char* what;
+    std::string url;
+    const char* reason;  // "S" stands for the server
+    bool server_failed;
+  };
+  const Case cases[] = {
+      {"a redirect loop", loop.Url() + "/x",
+       "the server S sent the download on to another address more than 5 times, round in a loop; check the download "
+       "address",
+       false},
+      {"a redirect to another scheme", to_ftp.Url() + "/x",
+       "the server S sent the download on to an address that is not http or https", false},
+      {"a reply cut short", cut.Url() + "/x", "only 9 of 1000 bytes arrived before the server S closed the connection",
+       true},
+      {"a reply in chunks cut short", cut_chunks.Url() + "/x",
+       "only 9 bytes arrived before the server S closed the connection", true},
+      {"broken chunks", bad_chunks.Url() + "/x",
+       "the connection to the server S broke off, or its reply could not be read", true},
+      {"a packing that can't be undone", bad_packing.Url() + "/x",
+       "the server S sent its reply packed in a form that can't be unpacked", false},
+      {"a server that is no web server", not_web.Url() + "/x", "the server S did not answer as a web server does",
+       false},
+      {"https to a server without it", "https" + cut.Url().substr(4) + "/x",
+       "no secure (https) connection could be made with the server S", true},
+      {"a certificate nobody vouches for", untrusted.Url() + "/Results.xml",
+       "the server S showed a certificate that can't be trusted, so no safe connection was made", false},
+      {"a name not found", "http://nothing.invalid/Results.xml",
+       "no server named \"nothing.invalid\" was found; check the download address and your connection to the "
+       "Internet",
+       true},
+      {"a server that is down", down.Url() + "/x", "the server S could not be reached", true},
+  };
+  for (const Case& c : cases) {
+    const kelvane::net::FetchResult reply = Fetch(c.url, {5, 10, 5});
+    std::string reason = c.reason;
+    if (const size_t s = reason.find("server S"); s != std::string::npos)
+      reason.replace(s + 7, 1, kelvane::net::ServerOf(c.url));
+    EXPECT_FALSE(reply.ok) << c.what;
+    EXPECT_EQ(reply.reason, reason) << c.what;
+    EXPECT_EQ(reply.server_failed, c.server_failed) << c.what;
+    EXPECT_EQ(reply.server_fault.empty(), !c.server_failed) << c.what;
+  }
+  std::filesystem::remove_all(site);
 }
 
 // Records what the transfer tells, and stops it after `stop_after`.

@@ -50,12 +50,17 @@ server = http.server.ThreadingHTTPServer(listener.getsockname(), handler, bind_a
 server.socket.close()
 server.socket = listener
 server.server_name, server.server_port = listener.getsockname()
+if len(sys.argv) > 3:
+    import ssl
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(sys.argv[3])
+    server.socket = context.wrap_socket(listener, server_side=True)
 os.write(1, b"ready")  # one write: the test reads it and closes the pipe
 os.dup2(2, 1)
 server.serve_forever()
 )";
 
-LocalHttpServer::LocalHttpServer(const std::filesystem::path& folder) {
+LocalHttpServer::LocalHttpServer(const std::filesystem::path& folder, bool secure) : secure_(secure) {
   const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (listener < 0) return;
   sockaddr_in address = Loopback(0);
@@ -69,13 +74,15 @@ LocalHttpServer::LocalHttpServer(const std::filesystem::path& folder) {
   port_ = ntohs(address.sin_port);
   const std::string socket_fd = std::to_string(listener);
   const std::string dir = folder.string();
+  const std::string certificate = PITCHLOG_TEST_CERTIFICATE;
   pid_ = ::fork();
   if (pid_ == 0) {
     ::fcntl(listener, F_SETFD, 0);  // the one descriptor Python inherits
     const int null = ::open("/dev/null", O_WRONLY);
     ::dup2(ready[1], STDOUT_FILENO);
     ::dup2(null, STDERR_FILENO);
-    ::execlp("python3", "python3", "-c", kServe, socket_fd.c_str(), dir.c_str(), static_cast<char*>(nullptr));
+    ::execlp("python3", "python3", "-c", kServe, socket_fd.c_str(), dir.c_str(),
+             secure ? certificate.c_str() : static_cast<char*>(nullptr), static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(listener);
@@ -110,7 +117,8 @@ SilentServer::~SilentServer() {
 
 std::string SilentServer::Url() const { return port_ ? "http://127.0.0.1:" + std::to_string(port_) : ""; }
 
-StallingServer::StallingServer(std::string reply) : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+CannedServer::CannedServer(std::string reply, After after)
+    : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   if (listener_ < 0) return;
   sockaddr_in address = Loopback(0);
   socklen_t size = sizeof address;
@@ -118,29 +126,41 @@ StallingServer::StallingServer(std::string reply) : listener_(::socket(AF_INET, 
       ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
     return;
   port_ = ntohs(address.sin_port);
-  thread_ = std::thread([this, reply = std::move(reply)] {
+  thread_ = std::thread([this, after, reply = std::move(reply)] {
     while (!stop_) {
       pollfd waiting{listener_, POLLIN, 0};
       if (::poll(&waiting, 1, 50) != 1) continue;
       const int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
       if (connection < 0) continue;
-      // Kept open and silent after the reply, until the object goes.
+      if (after == After::kClose) {
+        // The request is read first: closing on unread bytes would reset the connection, and the
+        // reply with it.
+        pollfd request{connection, POLLIN, 0};
+        char bytes[4096];
+        if (::poll(&request, 1, 2000) == 1 && ::recv(connection, bytes, sizeof bytes, 0) < 0) {
+        }
+      }
       if (::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL) < 0) {
       }
-      connections_.push_back(connection);
+      if (after == After::kClose)
+        ::close(connection);
+      else
+        connections_.push_back(connection);  // open and silent until the object goes
     }
   });
 }
 
-StallingServer::~StallingServer() {
+CannedServer::~CannedServer() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
   for (const int connection : connections_) ::close(connection);
   if (listener_ >= 0) ::close(listener_);
 }
 
-std::string StallingServer::Url() const { return port_ ? "http://127.0.0.1:" + std::to_string(port_) : ""; }
+std::string CannedServer::Url() const { return port_ ? "http://127.0.0.1:" + std::to_string(port_) : ""; }
 
-std::string LocalHttpServer::Url() const { return ready_ ? "http://127.0.0.1:" + std::to_string(port_) : ""; }
+std::string LocalHttpServer::Url() const {
+  return ready_ ? (secure_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_) : "";
+}
 
 }  // namespace testing_support

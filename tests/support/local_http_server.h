@@ -14,18 +14,21 @@ namespace testing_support {
 
 class LocalHttpServer {
  public:
-  explicit LocalHttpServer(const std::filesystem::path& folder);
+  // With `secure`, it speaks https with a self-signed certificate that no client trusts.
+  explicit LocalHttpServer(const std::filesystem::path& folder, bool secure = false);
   ~LocalHttpServer();
   LocalHttpServer(const LocalHttpServer&) = delete;
   LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
-  // "http://127.0.0.1:PORT", without a trailing "/"; "" when the server did not start.
+  // "http://127.0.0.1:PORT" ("https://" when secure), without a trailing "/"; "" when the server
+  // did not start.
   std::string Url() const;
 
  private:
   int port_ = 0;
   pid_t pid_ = -1;
   bool ready_ = false;
+  bool secure_ = false;
 };
 
 // A loopback server that takes connections and never answers, for the lifetime of the object.
@@ -61,14 +64,16 @@ class RefusingPort {
   int port_ = 0;
 };
 
-// A loopback server that answers every connection with `reply` (part of a file, say) and then
-// sends nothing more, for the lifetime of the object.
-class StallingServer {
+// A loopback server that answers every connection with `reply`, for the lifetime of the object:
+// after it, the connection stays open and silent (kStall, for part of a file, say) or is closed
+// (kClose, for a redirect or a reply cut short).
+class CannedServer {
  public:
-  explicit StallingServer(std::string reply);
-  ~StallingServer();
-  StallingServer(const StallingServer&) = delete;
-  StallingServer& operator=(const StallingServer&) = delete;
+  enum class After { kStall, kClose };
+  explicit CannedServer(std::string reply, After after = After::kStall);
+  ~CannedServer();
+  CannedServer(const CannedServer&) = delete;
+  CannedServer& operator=(const CannedServer&) = delete;
 
   // "http://127.0.0.1:PORT"; "" when it did not start.
   std::string Url() const;
