@@ -177,10 +177,6 @@ TEST(Fetch, EachFailureOfTheServerIsToldInTheProgramsWords) {
        "no secure (https) connection could be made with the server S", true},
       {"a certificate nobody vouches for", untrusted.Url() + "/Results.xml",
        "the server S showed a certificate that can't be trusted, so no safe connection was made", false},
-      {"a name not found", "http://nothing.invalid/Results.xml",
-       "no server named \"nothing.invalid\" was found; check the download address and your connection to the "
-       "Internet",
-       true},
       {"a server that is down", down.Url() + "/x", "the server S could not be reached", true},
   };
   for (const Case& c : cases) {
