@@ -609,12 +609,13 @@ class ChoiceEntryTest : public QObject {
   }
 
   // A member's name longer than its box shows from its start, where names differ: as the dialog
-  // opens, and when Tab selects it to be typed over.
+  // opens, when Tab selects it to be typed over, and when the arrows choose it from the list.
   void aLongMemberNameShowsItsStart() {
     ProgramFolder folder;
     // Longer than the box in a narrow font too.
     const QString name = QStringLiteral("Featherstonehaugh-Worthington of Cholmondeley");
-    app_testing::WriteMembers(folder, {{"Featherstonehaugh-Worthington of Cholmondeley", "featherstonehaugh_worthington"}});
+    app_testing::WriteMembers(folder, {{"Featherstonehaugh-Worthington of Cholmondeley", "featherstonehaugh_worthington"},
+                                       {"Zoe", "zoe"}});
     app_testing::WriteSweeps(
         folder, {{"Fun", "fun", "tournament_winner", "fun", nullptr, {{"ARG", "featherstonehaugh_worthington"}}}});
     frmMain& main = StartToMainWindow(folder);
@@ -633,6 +634,11 @@ class ChoiceEntryTest : public QObject {
       d.cmdOK->setFocus();
       d.cboMember->setFocus(Qt::TabFocusReason);
       QCOMPARE(edit->selectedText(), name);
+      QVERIFY(shows_start());
+      QTest::keyClick(d.cboMember, Qt::Key_Down);
+      QCOMPARE(edit->text(), QStringLiteral("Zoe"));
+      QTest::keyClick(d.cboMember, Qt::Key_Up);
+      QCOMPARE(edit->text(), name);
       QVERIFY(shows_start());
     }));
   }
