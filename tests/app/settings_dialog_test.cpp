@@ -223,8 +223,8 @@ class SettingsDialogTest : public QObject {
       const QString sign = m.captured(2).isEmpty() ? QStringLiteral(" ") : m.captured(2);
       zero = zero || m.captured(3) == QLatin1String("00:00");
       const int i = d.cboTimeZone->findText(m.captured(1), Qt::MatchContains);
-      QVERIFY2(i >= 0 && d.cboTimeZone->itemText(i).startsWith(QLatin1Char('(') + sign + m.captured(3) + QLatin1Char(')')),
-               qPrintable(m.captured(0)));
+      const QString figure = QLatin1Char('(') + sign + m.captured(3) + QLatin1Char(')');
+      QVERIFY2(i >= 0 && d.cboTimeZone->itemText(i).startsWith(figure), qPrintable(m.captured(0)));
     }
     QVERIFY(examples >= 2);
     QVERIFY(zero);
