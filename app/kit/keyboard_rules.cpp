@@ -1,6 +1,9 @@
 #include "app/kit/keyboard_rules.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -39,6 +42,13 @@ bool OpensOnEnter(const QTreeWidget* list) {
          SignalProbe::Connected(list, QMetaMethod::fromSignal(&QTreeWidget::itemDoubleClicked));
 }
 
+// Some desktops' themes have Enter open a list of choices, as Space does; in a dialog Enter
+// goes on to the dialog, which presses its default button, as it does from a box.
+bool ClosedChoiceInADialog(const QComboBox* box) {
+  return !box->isEditable() && !box->view()->isVisible() && box->parentWidget() &&
+         qobject_cast<const QDialog*>(box->window());
+}
+
 class KeyboardRules : public QObject {
  public:
   using QObject::QObject;
@@ -59,6 +69,11 @@ class KeyboardRules : public QObject {
           button->isEnabled()) {
         key->accept();
         button->click();
+        return true;
+      }
+      if (auto* box = qobject_cast<QComboBox*>(watched); box && ClosedChoiceInADialog(box)) {
+        QKeyEvent passed(key->type(), key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(box->parentWidget(), &passed);
         return true;
       }
       auto* list = qobject_cast<QTreeWidget*>(watched);

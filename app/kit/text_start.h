@@ -1,6 +1,7 @@
 // A line edit (a box of its own, an editable combo box's or a list's editor) that is given a
 // text longer than it shows that text from its start, where names and titles differ, not from
-// its end: when it is shown and when it takes the focus. A text selected whole stays selected.
+// its end: when it is shown, when it takes the focus and when an editable combo box's entry is
+// chosen. A text selected whole stays selected.
 #pragma once
 
 class QLineEdit;

@@ -73,9 +73,10 @@ frmProperties::frmProperties() {
   // The zones' long names would make the dialog wider than a small screen: there the box shows
   // the start of a name, its list the whole names, and the box widens with the dialog.
   cboTimeZone = Named(new ElidingComboBox(kTimeZoneChars), "cboTimeZone");
-  // The figures read as offsets from UTC, which they are not: London shows as -01:00.
+  // The figures read as offsets from UTC, which they are not: London shows as -01:00. In a
+  // sentence the list's blank before a zero would read as a sign gone missing.
   lblTimeZoneNote = Named(new QLabel(QStringLiteral("Hours from the fixtures' zone, UTC+1: London (-01:00), "
-                                                    "Berlin ( 00:00), Tokyo (+08:00).")),
+                                                    "Berlin (00:00), Tokyo (+08:00).")),
                           "lblTimeZoneNote");
   lblTimeZoneNote->setWordWrap(true);
   lblMyTeam = Named(new QLabel(QStringLiteral("My Team")), "lblMyTeam");

@@ -43,6 +43,7 @@ void frmSweeps::TeamList_DblClick(QTreeWidgetItem* row) {
   dialog.Choice = kelvane::Variant(sweeps::Cell(row, team_column::TeamID));
   OpenOver(dialog, *this);  // over this window, even before the window manager made it active
   dialog.exec();
+  GrowForShownList();
 }
 
 void frmSweeps::PlayerList_DblClick(QTreeWidgetItem* row) {
@@ -86,6 +87,7 @@ void frmSweeps::PlayerList_DblClick(QTreeWidgetItem* row) {
   }
   OpenOver(dialog, *this);  // over this window, even before the window manager made it active
   dialog.exec();
+  GrowForShownList();
 }
 
 void frmSweeps::NumberList_DblClick(QTreeWidgetItem* row) {
@@ -110,6 +112,7 @@ void frmSweeps::NumberList_DblClick(QTreeWidgetItem* row) {
   dialog.Choice = kelvane::Variant(new_row ? std::string() : sweeps::Cell(row, number_column::MemberID));
   OpenOver(dialog, *this);  // over this window, even before the window manager made it active
   dialog.exec();
+  GrowForShownList();
 }
 
 }  // namespace pitchlog

@@ -159,8 +159,9 @@ QTreeWidgetItem* NewRow(int sort_column, Qt::SortOrder order) {
 
 }  // namespace
 
-// A sweep just shown grows its window, as far as the screen has room, to show its list's columns
-// whole and all its rows, in the room the figure below the list leaves it.
+// A sweep just shown, or a choice just made in it, grows its window, as far as the screen has
+// room, to show its list's columns whole and all its rows, in the room the figure below the list
+// leaves it.
 void frmSweeps::GrowForShownList() {
   for (const FittedColumns& shown : {FittedColumns{TeamList, team_column::Member, team_column::Value},
                                      FittedColumns{PlayerList, player_column::Member, player_column::Value},

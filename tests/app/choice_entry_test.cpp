@@ -4,6 +4,7 @@
 #include <monetary.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -253,6 +254,27 @@ class ChoiceEntryTest : public QObject {
     QCOMPARE(sweeps::MoneyAmount(QStringLiteral("1,234.50")).value_or(-1), 1234.5);
     QVERIFY(!sweeps::MoneyAmount(QStringLiteral("1.234,50")));
     QCOMPARE(sweeps::MoneyExample(), QStringLiteral("1234.56"));
+  }
+
+  // A member with a longer name than the list showed so far, chosen for a team, shows whole in
+  // the list where the screen has room: the window grows as it does for a sweep just shown.
+  void aChosenLongNameShowsWhole() {
+    ProgramFolder folder;
+    app_testing::WriteMembers(
+        folder, {{"Ann", "ann"}, {"Alexandra Montgomery-Smythe of Ravenscroft", "alexandra_montgomery_smythe_of_ravenscroft"}});
+    app_testing::WriteSweeps(folder, {{"Bids", "bids", "most_goals_scored", "bid", nullptr, {{"ARG", "ann", "2.5"}}}});
+    frmMain& main = StartToMainWindow(folder);
+    frmSweeps& w = ShowSweep(main, "Bids");
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(OnDialog<frmTeamListEntry>(w.TeamList, "BRA", [&](frmTeamListEntry& d) {
+      d.cboMember->setCurrentIndex(d.cboMember->findText(QStringLiteral("Alexandra Montgomery-Smythe of Ravenscroft")));
+      Type(d.txtBid, "1234");
+      QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    }));
+    QCOMPARE(Held("Bids", "BRA"), QStringLiteral("alexandra_montgomery_smythe_of_ravenscroft"));
+    const auto* list = static_cast<const QAbstractItemView*>(w.TeamList);
+    QTRY_VERIFY(w.TeamList->columnWidth(team_column::Member) >= list->sizeHintForColumn(team_column::Member));
+    QVERIFY(w.TeamList->header()->length() <= w.TeamList->viewport()->width());
   }
 
   // A bid the locale does not write (a decimal comma in de_CH) is refused, never read as 1250.
@@ -609,12 +631,13 @@ class ChoiceEntryTest : public QObject {
   }
 
   // A member's name longer than its box shows from its start, where names differ: as the dialog
-  // opens, and when Tab selects it to be typed over.
+  // opens, when Tab selects it to be typed over, and when the arrows choose it from the list.
   void aLongMemberNameShowsItsStart() {
     ProgramFolder folder;
     // Longer than the box in a narrow font too.
     const QString name = QStringLiteral("Featherstonehaugh-Worthington of Cholmondeley");
-    app_testing::WriteMembers(folder, {{"Featherstonehaugh-Worthington of Cholmondeley", "featherstonehaugh_worthington"}});
+    app_testing::WriteMembers(
+        folder, {{"Featherstonehaugh-Worthington of Cholmondeley", "featherstonehaugh_worthington"}, {"Zoe", "zoe"}});
     app_testing::WriteSweeps(
         folder, {{"Fun", "fun", "tournament_winner", "fun", nullptr, {{"ARG", "featherstonehaugh_worthington"}}}});
     frmMain& main = StartToMainWindow(folder);
@@ -633,6 +656,11 @@ class ChoiceEntryTest : public QObject {
       d.cmdOK->setFocus();
       d.cboMember->setFocus(Qt::TabFocusReason);
       QCOMPARE(edit->selectedText(), name);
+      QVERIFY(shows_start());
+      QTest::keyClick(d.cboMember, Qt::Key_Down);
+      QCOMPARE(edit->text(), QStringLiteral("Zoe"));
+      QTest::keyClick(d.cboMember, Qt::Key_Up);
+      QCOMPARE(edit->text(), name);
       QVERIFY(shows_start());
     }));
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include "app/entry/frm_penalties.h"
 #include "app/kit/program.h"
 #include "app/shell/frm_main.h"
+#include "app/shell/frm_open_scenario.h"
 #include "app/shell/groups_view.h"
 #include "app/shell/knockout_view.h"
 #include "app/shell/schedule_view.h"
@@ -196,6 +198,26 @@ class KeyboardTest : public QObject {
     PressEnter(minute);
     QCOMPARE(ToQ(gobjKelvane->Goal("B1", "ENG", 1, "minutes").ToString()), QStringLiteral("7"));
     QVERIFY(!frmGroupScore::IsLoaded());
+  }
+
+  // Enter on a list of names presses the dialog's default button, as in a box; it does not
+  // open the list, whichever desktop theme would have it do so.
+  void enterInANameListPressesOK() {
+    ProgramFolder folder;
+    frmMain& main = StartToMainWindow(folder);
+    bool popped = true;
+    QVERIFY(OnModal<frmOpenScenario>([&] { main.findChild<QAction*>("OpenScenario")->trigger(); },
+                                     [&](frmOpenScenario& d) {
+                                       auto* names = Control<QComboBox>(d, QStringLiteral("cboName"));
+                                       names->setCurrentIndex(names->findText(QStringLiteral("Tournament 2022")));
+                                       names->setFocus();
+                                       PressEnter(names);
+                                       popped = names->view()->isVisible();
+                                       if (popped) names->hidePopup();
+                                     }));
+    QVERIFY(!popped);
+    QVERIFY(!frmOpenScenario::IsLoaded());
+    QCOMPARE(ToQ(gobjKelvane->ResultsSet()), QStringLiteral("Tournament 2022"));
   }
 
   // Rows made after the first take their place on screen, before the buttons; the knock-out

@@ -205,7 +205,8 @@ class SettingsDialogTest : public QObject {
     for (int hour = -12; hour <= 12; ++hour) QVERIFY2(whole_hours.contains(hour), qPrintable(QString::number(hour)));
   }
 
-  // The figures are not offsets from UTC: the dialog says from where, with examples the list bears out.
+  // The figures are not offsets from UTC: the dialog says from where, with examples the list
+  // bears out. A zero reads as in a sentence, without the list's blank for its sign.
   void theNoteSaysWhereTheFiguresCountFrom() {
     ProgramFolder folder;
     StartToMainWindow(folder);
@@ -213,14 +214,20 @@ class SettingsDialogTest : public QObject {
     const QString note = d.lblTimeZoneNote->text();
     QVERIFY(d.lblTimeZoneNote->isVisible());
     QVERIFY2(note.contains(QStringLiteral("UTC+1")), qPrintable(note));
-    const QRegularExpression example(QStringLiteral(R"((\w+) (\([-+ ]\d\d:\d\d\)))"));
+    QVERIFY2(!note.contains(QStringLiteral("( ")), qPrintable(note));
+    const QRegularExpression example(QStringLiteral(R"((\w+) \(([-+]?)(\d\d:\d\d)\))"));
     int examples = 0;
+    bool zero = false;
     for (const QRegularExpressionMatch& m : example.globalMatch(note)) {
       ++examples;
+      const QString sign = m.captured(2).isEmpty() ? QStringLiteral(" ") : m.captured(2);
+      zero = zero || m.captured(3) == QLatin1String("00:00");
       const int i = d.cboTimeZone->findText(m.captured(1), Qt::MatchContains);
-      QVERIFY2(i >= 0 && d.cboTimeZone->itemText(i).startsWith(m.captured(2)), qPrintable(m.captured(0)));
+      const QString figure = QLatin1Char('(') + sign + m.captured(3) + QLatin1Char(')');
+      QVERIFY2(i >= 0 && d.cboTimeZone->itemText(i).startsWith(figure), qPrintable(m.captured(0)));
     }
     QVERIFY(examples >= 2);
+    QVERIFY(zero);
   }
 
   // ---- Opening ----

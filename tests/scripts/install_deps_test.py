@@ -10,7 +10,8 @@ SCRIPT = SOURCE / "scripts/install-deps"
 
 # What only the tests, benchmarks and sanitizer builds use: `make run` must never ask for them.
 TEST_ONLY = {"clang", "libclang-rt-dev", "libgtest-dev", "libgmock-dev", "libbenchmark-dev", "xvfb",
-             "openbox", "libxcb1-dev", "locales", "fonts-dejavu-core", "fonts-noto-core", "fonts-cantarell", "fonts-liberation2"}
+             "openbox", "qt6-gtk-platformtheme", "libxcb1-dev", "locales", "fonts-dejavu-core", "fonts-noto-core",
+             "fonts-cantarell", "fonts-liberation2"}
 
 FAKES = {
     "dpkg-query": 'grep -qx "${@: -1}" "$FAKE/installed" && echo "install ok installed"; exit 0',
