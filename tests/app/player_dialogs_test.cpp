@@ -103,7 +103,9 @@ class PlayerDialogsTest : public QObject {
       QCOMPARE(shirts, expected);
       MessageBoxes boxes({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
       // A name the asking list holds, in other letter case: refused on leaving the box and on OK.
+      // Leaving the box is checked only once the dialog really has the focus.
       add.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&add));
       add.txtName->setFocus();
       add.txtName->setText(QStringLiteral("enner valencia"));
       QTest::keyClick(add.txtName, Qt::Key_Tab);

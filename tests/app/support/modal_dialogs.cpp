@@ -1,6 +1,9 @@
 #include "tests/app/support/modal_dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
 #include <QWidget>
 
 namespace app_testing {
@@ -16,7 +19,11 @@ void ModalDialog::Poll() {
   if (seen_ || !modal || modal->objectName() != object_name_) return;
   seen_ = true;
   timer_.stop();
+  const QPointer<QWidget> shown(modal);
   action_(*modal);
+  // An action that failed half way leaves its dialog waiting: closed, so the test ends now.
+  if (QTest::currentTestFailed() && shown && shown->isVisible())
+    if (auto* dialog = qobject_cast<QDialog*>(shown.data())) dialog->reject();
 }
 
 }  // namespace app_testing
