@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -137,6 +138,26 @@ constexpr const char* kPlacedClient = "pitchlogPlacedClient";
 constexpr const char* kCentredAt = "pitchlogCentredAt";
 constexpr qsizetype kCentredPlaces = 4;
 
+// A window's own moves and resizes while it is being placed come back at once as events: they
+// are the placing's own, not a new frame nor the user's. Placed again from inside, a window whose
+// centring and whose keeping inside the free area disagree (a frame measured mid-framing) would
+// be moved back and forth without end.
+QSet<const QWidget*>& BeingPlaced() {
+  static QSet<const QWidget*> windows;
+  return windows;
+}
+
+class Placing {
+ public:
+  explicit Placing(const QWidget& window) : window_(&window) { BeingPlaced().insert(window_); }
+  ~Placing() { BeingPlaced().remove(window_); }
+  Placing(const Placing&) = delete;
+  Placing& operator=(const Placing&) = delete;
+
+ private:
+  const QWidget* window_;
+};
+
 // While the window manager is still putting a window into its frame, Qt may measure the frame
 // with the client area in its corner; placed with that, the window would have its client area
 // where its frame was to stand, the title bar above. The frame is looked at until it is done.
@@ -156,8 +177,11 @@ void Place(QWidget& window) {
   window.setProperty(kPlacedFrame, FrameAround(window));
   window.setProperty(kPlacedClient, window.geometry().topLeft());
   if (ClientInFrameCorner(window)) WatchForFrame(window);
+  // Placed: what its own windows do about it is theirs, and may call for placing again.
+  const bool placing = BeingPlaced().remove(&window);
   QEvent placed(FramePlacedEvent());
   QCoreApplication::sendEvent(&window, &placed);
+  if (placing) BeingPlaced().insert(&window);
 }
 
 bool NewFrame(const QWidget& window) {
@@ -257,7 +281,10 @@ void LookForFrame(const QPointer<QWidget>& dialog, int looks_left) {
     const bool visible = dialog->isVisible() && FrameMeasurable(*dialog);
     if (visible && FrameExtra(*dialog) != QSize(0, 0) && !ClientInFrameCorner(*dialog)) {
       dialog->setProperty(kWatchingFrame, false);
-      if (NewFrame(*dialog)) PlaceFramed(*dialog);
+      if (!BeingPlaced().contains(dialog) && NewFrame(*dialog)) {
+        const Placing placing(*dialog);
+        PlaceFramed(*dialog);
+      }
     } else if (dialog->isVisible() && looks_left > 1) {
       LookForFrame(dialog, looks_left - 1);
     } else {
@@ -282,15 +309,21 @@ class ScreenRules : public QObject {
       // On screen: the frame is there to measure.
       QWidget* widget = WidgetOf(static_cast<QWindow*>(watched));
       if (!widget || !Placed(*widget) || !widget->isVisible() || !FrameMeasurable(*widget)) return false;
+      if (BeingPlaced().contains(widget)) return false;
+      const Placing placing(*widget);
       if (NewFrame(*widget)) PlaceFramed(*widget);
     } else if ((type == QEvent::UpdateRequest || type == QEvent::WindowActivate) && watched->isWidgetType()) {
       // Qt may learn the frame without reporting a move: checked again whenever the window paints
       // and when it becomes active (a window manager activates a window it has framed).
       auto* widget = static_cast<QWidget*>(watched);
+      if (BeingPlaced().contains(widget)) return false;
+      const Placing placing(*widget);
       if (Placed(*widget) && widget->isVisible() && FrameMeasurable(*widget) && NewFrame(*widget))
         PlaceFramed(*widget);
     } else if ((type == QEvent::Show || type == QEvent::Resize || type == QEvent::Move) && watched->isWidgetType()) {
       auto* widget = static_cast<QWidget*>(watched);
+      if (BeingPlaced().contains(widget)) return false;
+      const Placing placing(*widget);
       if (Placed(*widget) && (type == QEvent::Show || widget->isVisible())) {
         // The window manager frames a window after it is shown, and may frame it anew when it
         // is shown again: a frame other than the one placed with is placed again. Otherwise a
