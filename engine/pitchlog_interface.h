@@ -251,6 +251,9 @@ class IPitchlog {
   // True when that failure was a server that took the connection and sent no answer in the time
   // allowed (so the connection is not at fault either); False otherwise.
   virtual bool LastDownloadUnanswered() = 0;
+  // True when that failure was a server that could not be reached: nothing took the connection at
+  // its address, so the connection to the Internet is the likely cause; False otherwise.
+  virtual bool LastDownloadUnreached() = 0;
 
   // Sweeps, members and choices (the sweep options, sweeps and members files).
   virtual void LoadSweeps() = 0;
