@@ -235,6 +235,7 @@ class Pitchlog : public IPitchlog, public Dispatch {
 
   // Sweeps, members and choices (the sweep options, sweeps and members files).
   void LoadSweeps() override;
+  void ReadPoolSaves() override;
   void SaveSweeps() override;
   void SaveMembers() override;
   Variant SweepOptionsList() override;

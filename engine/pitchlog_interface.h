@@ -257,6 +257,11 @@ class IPitchlog {
 
   // Sweeps, members and choices (the sweep options, sweeps and members files).
   virtual void LoadSweeps() = 0;
+  // Reads again the sweeps and members files where another program (a script) saved over what
+  // was read or saved here, each only while nothing in it is changed here unsaved: unsaved
+  // changes stay, to be taken in with that program's records when they are saved. Nothing is
+  // written.
+  virtual void ReadPoolSaves() = 0;
   virtual void SaveSweeps() = 0;
   virtual void SaveMembers() = 0;
   virtual Variant SweepOptionsList() = 0;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <tuple>
 
 #include "engine/pitchlog.h"
 #include "platform/xml/whole_files.h"
@@ -46,6 +47,25 @@ void Pitchlog::NotePoolFile(const std::string& path, const DocumentPtr& doc, std
   base.held = held ? std::move(*held) : doc->HasRoot() ? doc->Root().Xml() : std::string();
   base.doc = doc;
   base.revision = doc->Revision();
+}
+
+// A document changed here since it was noted is left for its save to merge. One whose file is
+// not known to hold it (it was missing when read) is read again: having nothing unsaved, it
+// loses nothing.
+void Pitchlog::ReadPoolSaves() {
+  bool read = false;
+  for (auto [doc, file, label] : {std::tuple{&sweeps_, "sweeps.xml", "Sweeps: "}, {&members_, "members.xml", "Members: "}}) {
+    const std::string path = DataFile(file);
+    const auto base = pool_bases_.find(path);
+    std::error_code ec;
+    if (base == pool_bases_.end() || base->second.doc.lock() != *doc || base->second.revision != (*doc)->Revision() ||
+        !std::filesystem::exists(path, ec) || loaded_files_.Unchanged(path, **doc))
+      continue;
+    *doc = LoadDataDocument(path, label);
+    NotePoolFile(path, *doc);
+    read = true;
+  }
+  if (read) UpgradeStoredKeys();
 }
 
 void Pitchlog::SavePool(DocumentPtr& doc, const std::string& path, const pool_merge::Layout& layout) {

@@ -223,6 +223,19 @@ QMap<QString, QString> WrittenSite(const ProgramFolder& folder, const QString& s
 }
 
 
+// A script's engine in a process of its own on the program folder: each request, ["Member",
+// arg, ...], is answered without an error.
+void RunScript(const ProgramFolder& folder, const QStringList& requests) {
+  QProcess script;
+  script.start(QStringLiteral(KELVANE_CALL), {QStringLiteral("--app-path"), folder.Path()});
+  script.write((QStringList{QStringLiteral(R"(["LoadAll"])")} + requests).join(QLatin1Char('\n')).toUtf8() + '\n');
+  script.closeWriteChannel();
+  if (!script.waitForFinished(60000) || script.exitCode() != 0)
+    qFatal("the script failed: %s", script.readAllStandardError().constData());
+  const QByteArray replies = script.readAllStandardOutput();
+  if (!replies.startsWith("true\n") || replies.contains("\"error\"")) qFatal("the script failed: %s", replies.constData());
+}
+
 // An amount in cents as plain decimal text.
 QString Cents(int cents) { return QString::number(cents / 100.0, 'f', 2); }
 
@@ -413,6 +426,43 @@ class PoolEndToEndTest : public QObject {
     QCOMPARE(top->text(player_column::Member), QStringLiteral("Ann"));
     QCOMPARE(Plain(top->text(player_column::Bid)), QStringLiteral("0.10"));
   }
+  // A script saves a member, a sweep and a choice while the program runs: the accounts, sweeps
+  // and members windows open on them. A choice the sweeps window holds unsaved stays when the
+  // members window opens on the script's next save, and its save keeps that save's records.
+  void windowsOpenOnWhatAScriptSaved() {
+    ProgramFolder folder;
+    app_testing::WriteMembers(folder, {{"Ann", "ann"}, {"Bob", "bob"}});
+    app_testing::WriteSweeps(folder, {{"A", "a", "tournament_winner", "fun", nullptr, {{"ARG", "ann"}}}});
+    frmMain& main = StartToMainWindow(folder);
+    RunScript(folder, {R"(["AddMember", "Cleo"])", R"(["SaveMembers"])",
+                       R"(["AddSweep", "B", "tournament_winner", "fun", 0])", R"(["Let", "SweepMember", "A", "BRA", "Cleo"])",
+                       R"(["SaveSweeps"])"});
+
+    QVERIFY(OnModal<frmAccounts>([&] { Trigger(main, "Accounts"); }, [&](frmAccounts& a) {
+      QVERIFY(app_testing::Column(a.lvwMembers, 0).contains("Cleo"));
+      QTest::mouseClick(a.cmdOK, Qt::LeftButton);
+    }));
+    Trigger(main, "Manage");
+    frmSweeps& w = frmSweeps::Get();
+    QVERIFY(w.cboSweepList->findText(QStringLiteral("B")) >= 0);
+    Choose(w, "A");
+    QCOMPARE(Row(w.TeamList, "BRA")->text(team_column::Member), QStringLiteral("Cleo"));
+
+    GiveTeam(w, "CRO", "Bob");
+    QVERIFY(w.cmdApply->isEnabled());
+    RunScript(folder, {R"(["AddMember", "Dan"])", R"(["SaveMembers"])",
+                       R"(["AddSweep", "C", "tournament_winner", "fun", 0])", R"(["SaveSweeps"])"});
+    QVERIFY(OnModal<frmMembers>([&] { Trigger(main, "Members"); }, [&](frmMembers& m) {
+      QVERIFY(app_testing::Column(m.MemberList, 0).contains("Dan"));
+      QTest::mouseClick(m.cmdOK, Qt::LeftButton);
+    }));
+    QCOMPARE(Row(w.TeamList, "CRO")->text(team_column::Member), QStringLiteral("Bob"));
+    QTest::mouseClick(w.cmdApply, Qt::LeftButton);
+    const QByteArray saved = folder.Read("Data/sweeps.xml");
+    QVERIFY(saved.contains("<name>C</name>"));
+    QVERIFY(saved.contains(R"(value="CRO" memberid="bob")"));
+  }
+
   // Names in many scripts, with an emoji and with what looks like markup, beside a Latin name:
   // each keeps its choices through the sweeps window and its choice dialogs, Member Details and
   // Accounts, and has its page on the site, every link of which opens a written page.

@@ -115,7 +115,7 @@ TEST(Dispatch, TableCoversTheInterface) {
       "GroupWinningArray", "GroupLosingArray", "GroupMarginsArray", "GroupGoalsArray", "PlayerTotalsArray",
       "PlayerTotalsIndex", "PlayerTotalsID", "PlayerTotalsName", "PlayerTotalsInfo", "StatsTeam", "ChartData",
       "ChartColumns",
-      "LoadSweeps", "SaveSweeps", "SaveMembers", "SweepOptionsList", "SweepsList", "MembersList", "SweepOptions",
+      "LoadSweeps", "ReadPoolSaves", "SaveSweeps", "SaveMembers", "SweepOptionsList", "SweepsList", "MembersList", "SweepOptions",
       "Sweeps", "Members", "SweepExists", "MemberExists", "AddSweep", "SweepRename", "SweepRemove", "AddMember",
       "MemberRename", "MemberRemove", "MemberPaid", "SweepMember", "SweepBid", "SweepChoiceClear", "SweepMembers",
       "MembersChoices", "MemberTotal", "SweepSource", "LoadScript", "GetScript", "GeneratePage", "ScriptUBound",
