@@ -258,9 +258,9 @@ class IPitchlog {
   // Sweeps, members and choices (the sweep options, sweeps and members files).
   virtual void LoadSweeps() = 0;
   // Reads again the sweeps and members files where another program (a script) saved over what
-  // was read or saved here, each only while nothing in it is changed here unsaved: unsaved
+  // was read or saved here, only while nothing in either is changed here unsaved: unsaved
   // changes stay, to be taken in with that program's records when they are saved. Nothing is
-  // written.
+  // written, unless the files read need keys of this version, as at a load.
   virtual void ReadPoolSaves() = 0;
   virtual void SaveSweeps() = 0;
   virtual void SaveMembers() = 0;

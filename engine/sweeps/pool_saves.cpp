@@ -49,18 +49,22 @@ void Pitchlog::NotePoolFile(const std::string& path, const DocumentPtr& doc, std
   base.revision = doc->Revision();
 }
 
-// A document changed here since it was noted is left for its save to merge. One whose file is
-// not known to hold it (it was missing when read) is read again: having nothing unsaved, it
-// loses nothing.
+// Choices name members, and reading one file re-keys what the other holds: while either holds
+// changes unsaved, neither is read, and their saves merge. A file not known to hold its
+// document (it was missing when read) is read again: with nothing unsaved, nothing is lost.
 void Pitchlog::ReadPoolSaves() {
+  const std::tuple<DocumentPtr*, const char*, const char*> files[] = {{&sweeps_, "sweeps.xml", "Sweeps: "},
+                                                                     {&members_, "members.xml", "Members: "}};
+  for (const auto& [doc, file, label] : files) {
+    const auto base = pool_bases_.find(DataFile(file));
+    if (base == pool_bases_.end() || base->second.doc.lock() != *doc || base->second.revision != (*doc)->Revision())
+      return;
+  }
   bool read = false;
-  for (auto [doc, file, label] : {std::tuple{&sweeps_, "sweeps.xml", "Sweeps: "}, {&members_, "members.xml", "Members: "}}) {
+  for (const auto& [doc, file, label] : files) {
     const std::string path = DataFile(file);
-    const auto base = pool_bases_.find(path);
     std::error_code ec;
-    if (base == pool_bases_.end() || base->second.doc.lock() != *doc || base->second.revision != (*doc)->Revision() ||
-        !std::filesystem::exists(path, ec) || loaded_files_.Unchanged(path, **doc))
-      continue;
+    if (!std::filesystem::exists(path, ec) || loaded_files_.Unchanged(path, **doc)) continue;
     *doc = LoadDataDocument(path, label);
     NotePoolFile(path, *doc);
     read = true;

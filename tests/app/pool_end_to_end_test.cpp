@@ -427,8 +427,9 @@ class PoolEndToEndTest : public QObject {
     QCOMPARE(Plain(top->text(player_column::Bid)), QStringLiteral("0.10"));
   }
   // A script saves a member, a sweep and a choice while the program runs: the accounts, sweeps
-  // and members windows open on them. A choice the sweeps window holds unsaved stays when the
-  // members window opens on the script's next save, and its save keeps that save's records.
+  // and members windows open on them. While the sweeps window holds a choice unsaved, the pool
+  // is left as the program holds it, for its save to take in the script's next save: the
+  // members window opens on that save's member once the choice is applied.
   void windowsOpenOnWhatAScriptSaved() {
     ProgramFolder folder;
     app_testing::WriteMembers(folder, {{"Ann", "ann"}, {"Bob", "bob"}});
@@ -452,15 +453,21 @@ class PoolEndToEndTest : public QObject {
     QVERIFY(w.cmdApply->isEnabled());
     RunScript(folder, {R"(["AddMember", "Dan"])", R"(["SaveMembers"])",
                        R"(["AddSweep", "C", "tournament_winner", "fun", 0])", R"(["SaveSweeps"])"});
-    QVERIFY(OnModal<frmMembers>([&] { Trigger(main, "Members"); }, [&](frmMembers& m) {
-      QVERIFY(app_testing::Column(m.MemberList, 0).contains("Dan"));
-      QTest::mouseClick(m.cmdOK, Qt::LeftButton);
-    }));
+    const auto members_shown = [&] {
+      QStringList shown;
+      OnModal<frmMembers>([&] { Trigger(main, "Members"); }, [&](frmMembers& m) {
+        shown = app_testing::Column(m.MemberList, 0);
+        QTest::mouseClick(m.cmdOK, Qt::LeftButton);
+      });
+      return shown;
+    };
+    QVERIFY(!members_shown().contains("Dan"));
     QCOMPARE(Row(w.TeamList, "CRO")->text(team_column::Member), QStringLiteral("Bob"));
     QTest::mouseClick(w.cmdApply, Qt::LeftButton);
     const QByteArray saved = folder.Read("Data/sweeps.xml");
     QVERIFY(saved.contains("<name>C</name>"));
     QVERIFY(saved.contains(R"(value="CRO" memberid="bob")"));
+    QVERIFY(members_shown().contains("Dan"));
   }
 
   // Names in many scripts, with an emoji and with what looks like markup, beside a Latin name:
