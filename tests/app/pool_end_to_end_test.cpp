@@ -439,15 +439,25 @@ class PoolEndToEndTest : public QObject {
                        R"(["AddSweep", "B", "tournament_winner", "fun", 0])", R"(["Let", "SweepMember", "A", "BRA", "Cleo"])",
                        R"(["SaveSweeps"])"});
 
-    QVERIFY(OnModal<frmAccounts>([&] { Trigger(main, "Accounts"); }, [&](frmAccounts& a) {
-      QVERIFY(app_testing::Column(a.lvwMembers, 0).contains("Cleo"));
-      QTest::mouseClick(a.cmdOK, Qt::LeftButton);
-    }));
+    const auto accounts_shown = [&] {
+      QStringList shown;
+      OnModal<frmAccounts>([&] { Trigger(main, "Accounts"); }, [&](frmAccounts& a) {
+        shown = app_testing::Column(a.lvwMembers, 0);
+        QTest::mouseClick(a.cmdOK, Qt::LeftButton);
+      });
+      return shown;
+    };
+    QVERIFY(accounts_shown().contains("Cleo"));
     Trigger(main, "Manage");
     frmSweeps& w = frmSweeps::Get();
     QVERIFY(w.cboSweepList->findText(QStringLiteral("B")) >= 0);
     Choose(w, "A");
     QCOMPARE(Row(w.TeamList, "BRA")->text(team_column::Member), QStringLiteral("Cleo"));
+    // Read under the sweeps window, the pool is shown there as read: a choice is not made over
+    // one the window does not show.
+    RunScript(folder, {R"(["Let", "SweepMember", "A", "CRO", "Ann"])", R"(["SaveSweeps"])"});
+    accounts_shown();
+    QCOMPARE(Row(w.TeamList, "CRO")->text(team_column::Member), QStringLiteral("Ann"));
 
     GiveTeam(w, "CRO", "Bob");
     QVERIFY(w.cmdApply->isEnabled());
