@@ -231,9 +231,11 @@ class Pitchlog : public IPitchlog, public Dispatch {
   std::string LastDownloadError() override;
   bool LastDownloadRefused() override;
   bool LastDownloadUnanswered() override;
+  bool LastDownloadUnreached() override;
 
   // Sweeps, members and choices (the sweep options, sweeps and members files).
   void LoadSweeps() override;
+  void ReadPoolSaves() override;
   void SaveSweeps() override;
   void SaveMembers() override;
   Variant SweepOptionsList() override;
@@ -396,8 +398,8 @@ class Pitchlog : public IPitchlog, public Dispatch {
   // is set, the old one goes on a thread of its own too.
   void Replace(DocumentPtr& slot, DocumentPtr fresh) const;
   // Notes that `file` did not arrive, and why (the transfer's own words); `unanswered` when the
-  // server took the connection and stayed silent.
-  void NoteUnreached(const std::string& file, const std::string& why, bool unanswered = false);
+  // server took the connection and stayed silent, `unreached` when nothing took it.
+  void NoteUnreached(const std::string& file, const std::string& why, bool unanswered = false, bool unreached = false);
   // Notes that `file` arrived with `fault` (a check's words) and was not taken; `kept` says what
   // stays. Always false, for returning.
   bool Refuse(const std::string& file, const std::string& fault, std::string_view kept);
@@ -503,6 +505,7 @@ class Pitchlog : public IPitchlog, public Dispatch {
   // current command.
   struct FailedServer {
     bool unanswered = false;
+    bool unreached = false;
     std::string what;  // "did not answer", ...
   };
   std::map<std::string, FailedServer> failed_servers_;
@@ -511,6 +514,7 @@ class Pitchlog : public IPitchlog, public Dispatch {
   std::string download_error_;
   bool download_refused_ = false;
   bool download_unanswered_ = false;
+  bool download_unreached_ = false;
 };
 
 }  // namespace kelvane

@@ -251,9 +251,17 @@ class IPitchlog {
   // True when that failure was a server that took the connection and sent no answer in the time
   // allowed (so the connection is not at fault either); False otherwise.
   virtual bool LastDownloadUnanswered() = 0;
+  // True when that failure was a server that could not be reached: nothing took the connection at
+  // its address, so the connection to the Internet is the likely cause; False otherwise.
+  virtual bool LastDownloadUnreached() = 0;
 
   // Sweeps, members and choices (the sweep options, sweeps and members files).
   virtual void LoadSweeps() = 0;
+  // Reads again the sweeps and members files where another program (a script) saved over what
+  // was read or saved here, only while nothing in either is changed here unsaved: unsaved
+  // changes stay, to be taken in with that program's records when they are saved. Nothing is
+  // written, unless the files read need keys of this version, as at a load.
+  virtual void ReadPoolSaves() = 0;
   virtual void SaveSweeps() = 0;
   virtual void SaveMembers() = 0;
   virtual Variant SweepOptionsList() = 0;

@@ -12,20 +12,21 @@ namespace pitchlog::download {
 
 QString Heading() { return QStringLiteral("You must be connected to the Internet before starting the download"); }
 
-QString Advice() {
-  if (gobjKelvane->LastDownloadUnanswered())
-    return QStringLiteral("The server did not answer. Please try again later");
-  return QStringLiteral("Please make sure you are connected to the Internet, and try again");
+// The engine's words name the server and what it did; the connection is only blamed where
+// nothing at the server's address answered, or the engine did not say.
+QString Why() {
+  if (gobjKelvane->LastDownloadUnanswered()) return QStringLiteral("The server did not answer. Please try again later");
+  const QString error = ToQ(gobjKelvane->LastDownloadError());
+  const QString connection = QStringLiteral("Please make sure you are connected to the Internet, and try again");
+  if (error.isEmpty()) return connection;
+  return gobjKelvane->LastDownloadUnreached() ? error + QStringLiteral("\n\n") + connection : error;
 }
-
-QString Refusal() { return gobjKelvane->LastDownloadRefused() ? ToQ(gobjKelvane->LastDownloadError()) : QString(); }
 
 QString FailureText(const QString& what) {
   if (DownloadWatch::Cancelled())
     return what.isEmpty() ? QStringLiteral("Download cancelled") : QStringLiteral("Download of ") + what + QStringLiteral(" cancelled");
-  const QString refusal = Refusal();
   return QStringLiteral("Cannot download") + (what.isEmpty() ? QString() : QLatin1Char(' ') + what) +
-         QStringLiteral("\n\n") + (refusal.isEmpty() ? Advice() : refusal);
+         QStringLiteral("\n\n") + Why();
 }
 
 int FailureStyle() { return DownloadWatch::Cancelled() ? msgbox::Information : msgbox::Critical; }

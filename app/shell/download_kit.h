@@ -12,15 +12,12 @@ namespace pitchlog::download {
 
 // The heading both dialogs show.
 QString Heading();
-// The advice that follows a download that did not arrive: a server that took the connection
-// and stayed silent says so, as the connection was there; else the connection is checked.
-QString Advice();
-// Why the engine refused the file that the last download brought (it arrived, so the
-// connection is not at fault); "" when it refused none.
-QString Refusal();
+// Why the last download failed, for the lines after the window's own first line: the file the
+// engine refused and why; a server that took the connection and stayed silent; else what kept
+// the file from arriving, with the advice to check the connection where nothing answered.
+QString Why();
 // What a download of `what` (a file's caption, or empty for the whole command) that failed
-// ends with: "cancelled" when the user cancelled it, else "Cannot download" and why the file
-// was refused, or the advice when it did not arrive.
+// ends with: "cancelled" when the user cancelled it, else "Cannot download" and why.
 QString FailureText(const QString& what);
 // Its box: a note when cancelled, else an error.
 int FailureStyle();

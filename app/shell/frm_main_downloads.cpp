@@ -39,12 +39,8 @@ void frmMain::GetMessage_Click() {
   const QString answer = ToQ(objKelvane->DownloadMessage(true));
   frmMessage& window = frmMessage::Get();
   if (answer.toLower() == QLatin1String("[error]")) {
-    const QString refusal = download::Refusal();
-    const QString advice = gobjKelvane->LastDownloadUnanswered()
-                               ? download::Advice()
-                               : QStringLiteral("Please check you are connected to the Internet, and try again");
     window.SetText(DownloadWatch::Cancelled() ? QStringLiteral("Download of the message cancelled")
-                   : QStringLiteral("Unable to download message\n") + (!refusal.isEmpty() ? refusal : advice));
+                                              : QStringLiteral("Unable to download message\n") + download::Why());
     return;
   }
   const QString shown = frmMessage::Shown(answer);

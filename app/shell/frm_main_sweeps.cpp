@@ -25,7 +25,12 @@ void frmMain::Members_Click() {
   if (frmSweeps::IsLoaded()) frmSweeps::Get().ReloadShownList();
 }
 
-void frmMain::Accounts_Click() { frmAccounts::Get().exec(); }
+// The accounts window may read the pool again, as the members window may: the sweeps window then
+// shows its list as read.
+void frmMain::Accounts_Click() {
+  frmAccounts::Get().exec();
+  if (frmSweeps::IsLoaded()) frmSweeps::Get().ReloadShownList();
+}
 
 void frmMain::TeamDrawSlips_Click() { TeamDrawSlips(*objKelvane, this); }
 

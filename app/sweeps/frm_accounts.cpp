@@ -156,7 +156,11 @@ frmAccounts::frmAccounts() {
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmAccounts::cmdOK_Click));
 }
 
-void frmAccounts::Form_Load() { LoadMembers(); }
+// Opens on the members and choices as saved now, a script's included.
+void frmAccounts::Form_Load() {
+  gobjKelvane->ReadPoolSaves();
+  LoadMembers();
+}
 
 void frmAccounts::LoadMembers() {
   lvwMembers->clear();

@@ -160,7 +160,11 @@ frmMembers::frmMembers() {
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &frmMembers::cmdOK_Click));
 }
 
-void frmMembers::Form_Load() { LoadMembers(); }
+// Opens on the members as saved now, a script's included.
+void frmMembers::Form_Load() {
+  gobjKelvane->ReadPoolSaves();
+  LoadMembers();
+}
 
 // Opens wide enough for the longest name and high enough for every member where the screen has
 // room; the names take the list's whole width, so what they lack is measured from their texts.

@@ -139,7 +139,9 @@ int frmSweeps::BidColumn(const QTreeWidget* list) {
 
 bool frmSweeps::TakesBids(const QTreeWidget* list) { return sweeps::ColumnTwips(list, BidColumn(list)) > 0; }
 
+// Opens on the sweeps as saved now, a script's included.
 void frmSweeps::Form_Load() {
+  gobjKelvane->ReadPoolSaves();
   shown_sweep_.clear();
   for (const QString& name : sweeps::Names(gobjKelvane->SweepsList())) sweeps::InsertSorted(cboSweepList, name);
 }

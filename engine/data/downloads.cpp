@@ -42,6 +42,7 @@ Pitchlog::DownloadCommand::DownloadCommand(Pitchlog& engine) : engine_(engine) {
   engine_.download_error_.clear();
   engine_.download_refused_ = false;
   engine_.download_unanswered_ = false;
+  engine_.download_unreached_ = false;
 }
 
 Pitchlog::DownloadCommand::~DownloadCommand() { --engine_.download_depth_; }
@@ -62,16 +63,18 @@ std::string Pitchlog::SourceSegment() {
   return source.empty() ? std::string() : "/" + source;
 }
 
-void Pitchlog::NoteUnreached(const std::string& file, const std::string& why, bool unanswered) {
+void Pitchlog::NoteUnreached(const std::string& file, const std::string& why, bool unanswered, bool unreached) {
   download_error_ = "Could not download " + file + ": " + why + ".";
   download_refused_ = false;
   download_unanswered_ = unanswered;
+  download_unreached_ = unreached;
 }
 
 bool Pitchlog::Refuse(const std::string& file, const std::string& fault, std::string_view kept) {
   download_error_ = "The downloaded file " + file + " " + fault + "; " + std::string(kept) + ".";
   download_refused_ = true;
   download_unanswered_ = false;
+  download_unreached_ = false;
   return false;
 }
 
@@ -80,6 +83,8 @@ std::string Pitchlog::LastDownloadError() { return download_error_; }
 bool Pitchlog::LastDownloadRefused() { return download_refused_; }
 
 bool Pitchlog::LastDownloadUnanswered() { return download_unanswered_; }
+
+bool Pitchlog::LastDownloadUnreached() { return download_unreached_; }
 
 bool Pitchlog::Watched(const std::string& what, const std::function<void()>& work) const {
   if (!download_hook_) {
@@ -109,11 +114,12 @@ std::optional<xml::Document> Pitchlog::DownloadDocument(const std::string& segme
   const std::string url = DownloadAddress(segment, file);
   const std::string server = net::ServerOf(url);
   if (const auto failed = failed_servers_.find(server); failed != failed_servers_.end()) {
-    NoteUnreached(file, "the server " + server + " " + failed->second.what + " a moment ago", failed->second.unanswered);
+    NoteUnreached(file, "the server " + server + " " + failed->second.what + " a moment ago", failed->second.unanswered,
+                  failed->second.unreached);
     return std::nullopt;
   }
   net::FetchResult reply = net::Fetch(url, download_limits_, download_hook_.get());
-  if (reply.server_failed) failed_servers_[server] = {reply.unanswered, reply.server_fault};
+  if (reply.server_failed) failed_servers_[server] = {reply.unanswered, reply.unreached, reply.server_fault};
   // It arrived: the connection is not at fault.
   if (reply.too_large) {
     Refuse(file, "is larger than " + std::to_string(net::kMaxReplyBytes / (1024 * 1024)) + " MB, the most the program takes",
@@ -121,7 +127,7 @@ std::optional<xml::Document> Pitchlog::DownloadDocument(const std::string& segme
     return std::nullopt;
   }
   if (!reply.ok) {
-    NoteUnreached(file, reply.reason, reply.unanswered);
+    NoteUnreached(file, reply.reason, reply.unanswered, reply.unreached);
     return std::nullopt;
   }
   xml::Document doc;

@@ -25,6 +25,8 @@ Rows DownloadMembers() {
        [](IPitchlog& p, Args& a) { a.Need(0, 0); return Variant(p.LastDownloadRefused()); }, nullptr},
       {"LastDownloadUnanswered",
        [](IPitchlog& p, Args& a) { a.Need(0, 0); return Variant(p.LastDownloadUnanswered()); }, nullptr},
+      {"LastDownloadUnreached",
+       [](IPitchlog& p, Args& a) { a.Need(0, 0); return Variant(p.LastDownloadUnreached()); }, nullptr},
   };
   return rows;
 }

@@ -6,6 +6,7 @@ namespace kelvane::dispatch {
 Rows SweepMembers() {
   static const Member rows[] = {
       {"LoadSweeps", [](IPitchlog& p, Args& a) { a.Need(0, 0); p.LoadSweeps(); return Variant(); }, nullptr},
+      {"ReadPoolSaves", [](IPitchlog& p, Args& a) { a.Need(0, 0); p.ReadPoolSaves(); return Variant(); }, nullptr},
       {"SaveSweeps", [](IPitchlog& p, Args& a) { a.Need(0, 0); p.SaveSweeps(); return Variant(); }, nullptr},
       {"SaveMembers", [](IPitchlog& p, Args& a) { a.Need(0, 0); p.SaveMembers(); return Variant(); }, nullptr},
       {"SweepOptionsList", [](IPitchlog& p, Args& a) { a.Need(0, 0); return p.SweepOptionsList(); }, nullptr},

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <tuple>
 
 #include "engine/pitchlog.h"
 #include "platform/xml/whole_files.h"
@@ -46,6 +47,29 @@ void Pitchlog::NotePoolFile(const std::string& path, const DocumentPtr& doc, std
   base.held = held ? std::move(*held) : doc->HasRoot() ? doc->Root().Xml() : std::string();
   base.doc = doc;
   base.revision = doc->Revision();
+}
+
+// Choices name members, and reading one file re-keys what the other holds: while either holds
+// changes unsaved, neither is read, and their saves merge. A file not known to hold its
+// document (it was missing when read) is read again: with nothing unsaved, nothing is lost.
+void Pitchlog::ReadPoolSaves() {
+  const std::tuple<DocumentPtr*, const char*, const char*> files[] = {{&sweeps_, "sweeps.xml", "Sweeps: "},
+                                                                     {&members_, "members.xml", "Members: "}};
+  for (const auto& [doc, file, label] : files) {
+    const auto base = pool_bases_.find(DataFile(file));
+    if (base == pool_bases_.end() || base->second.doc.lock() != *doc || base->second.revision != (*doc)->Revision())
+      return;
+  }
+  bool read = false;
+  for (const auto& [doc, file, label] : files) {
+    const std::string path = DataFile(file);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) || loaded_files_.Unchanged(path, **doc)) continue;
+    *doc = LoadDataDocument(path, label);
+    NotePoolFile(path, *doc);
+    read = true;
+  }
+  if (read) UpgradeStoredKeys();
 }
 
 void Pitchlog::SavePool(DocumentPtr& doc, const std::string& path, const pool_merge::Layout& layout) {

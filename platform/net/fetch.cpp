@@ -279,6 +279,7 @@ FetchResult Transfer(const std::string& url, const Limits& limits, TransferHook*
     curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &connected);
     result.partial = code == CURLE_OPERATION_TIMEDOUT && !sink.body.empty();
     result.unanswered = (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_GOT_NOTHING) && connected > 0 && !result.partial;
+    result.unreached = code == CURLE_COULDNT_CONNECT || (code == CURLE_OPERATION_TIMEDOUT && connected == 0);
     const Fault fault = FaultOf(code, h, url, sink.body.size(), result.partial, result.unanswered);
     result.reason = fault.reason;
     if (result.server_failed) result.server_fault = fault.server;

@@ -24,6 +24,9 @@ struct FetchResult {
   // The server took the connection but sent no answer before the time allowed ran out: the
   // connection was there, the server did not answer.
   bool unanswered = false;
+  // Nothing took the connection at the server's address: the connection to the Internet, or the
+  // server, is down.
+  bool unreached = false;
   // Part of the reply came before the time allowed ran out: the server answered, then sent too
   // slowly or stopped.
   bool partial = false;

@@ -38,6 +38,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Zintorra Orvessa Pitchlog 2006");
 const QString kAdvice = QStringLiteral("Please make sure you are connected to the Internet, and try again");
+const QString kMissingResults = QStringLiteral("Could not download Results.xml: the server answered with status 404.");
 const QByteArray kEntered = "gameid=\"A1\"";
 const QByteArray kPlayersDtd =
     "<!DOCTYPE players [<!ATTLIST team teamid ID #REQUIRED><!ATTLIST player playerid ID #REQUIRED>]>";
@@ -82,12 +83,16 @@ void UseSite(const ProgramFolder& folder, const Site& site, const QByteArray& me
   folder.Write("Data/properties.xml", properties);
 }
 
+// The program folder pointed at the server at `url`.
+void UseServer(const ProgramFolder& folder, const std::string& url) {
+  QByteArray properties = folder.Read("Data/properties.xml");
+  properties.replace("<downloadurl></downloadurl>", "<downloadurl>" + QByteArray::fromStdString(url) + "</downloadurl>");
+  folder.Write("Data/properties.xml", properties);
+}
+
 // The program folder pointed at a server that takes connections and never answers.
 void UseSilentServer(const ProgramFolder& folder, const testing_support::SilentServer& server) {
-  QByteArray properties = folder.Read("Data/properties.xml");
-  properties.replace("<downloadurl></downloadurl>",
-                     "<downloadurl>" + QByteArray::fromStdString(server.Url()) + "</downloadurl>");
-  folder.Write("Data/properties.xml", properties);
+  UseServer(folder, server.Url());
 }
 
 // Every file of the program folder with its content.
@@ -341,7 +346,7 @@ class DownloadsWindowsTest : public QObject {
       MessageBoxes boxes({QMessageBox::Ok});
       ModalDialog dialog = OkThenClose();
       window.findChild<QAction*>("Results")->trigger();
-      QCOMPARE(boxes.Text(), QStringLiteral("Cannot download\n\n") + kAdvice);
+      QCOMPARE(boxes.Text(), QStringLiteral("Cannot download\n\n") + kMissingResults);
     }
     QCOMPARE(backup(), typed);
     site.Write("Results.xml", folder.Read("Results/Tournament 2022.xml"));
@@ -432,7 +437,8 @@ class DownloadsWindowsTest : public QObject {
     QStringList seen;
     for (const auto& box : boxes.Seen()) seen << box.text;
     QStringList expected{"Would you like to save your current results first?"};
-    if (!players_on_site) expected << "Cannot download players";
+    if (!players_on_site)
+      expected << "Cannot download players\n\nCould not download players.xml: the server answered with status 404.";
     expected << "Download Complete";
     QCOMPARE(seen, expected);
     if (!players_on_site) QCOMPARE(boxes.Seen()[1].icon, QMessageBox::Critical);
@@ -477,7 +483,7 @@ class DownloadsWindowsTest : public QObject {
     window.findChild<QAction*>("Results")->trigger();
     QVERIFY(dialog.Seen());
     QCOMPARE(boxes.Seen().size(), 2);
-    QCOMPARE(boxes.Text(1), QStringLiteral("Cannot download\n\n") + kAdvice);
+    QCOMPARE(boxes.Text(1), QStringLiteral("Cannot download\n\n") + kMissingResults);
     QCOMPARE(boxes.Seen()[1].icon, QMessageBox::Critical);
 
     QCOMPARE(folder.Read("Results/Results.xml"), results);
@@ -498,7 +504,9 @@ class DownloadsWindowsTest : public QObject {
     QTest::newRow("teams only") << QStringList{"chkTeams"} << true << "Teams downloaded\n\nDownload Complete" << true;
     QTest::newRow("links fail after games")
         << QStringList{"chkGames", "chkLinks"} << false
-        << "Games downloaded\n\nCannot download Links\n\n" + kAdvice << false;
+        << "Games downloaded\n\nCannot download Links\n\nCould not download locallink.xml: the server answered with "
+           "status 404."
+        << false;
     QTest::newRow("select all") << QStringList{"all"} << true
                                 << "Games downloaded\nTeams downloaded\nStadia downloaded\nSweep Options downloaded\n"
                                    "Stats Layouts downloaded\nLinks downloaded\n\nDownload Complete"
@@ -870,6 +878,65 @@ class DownloadsWindowsTest : public QObject {
     QCOMPARE(after, kept);
   }
 
+  // A download that did not arrive is told in the engine's words, alike on every road: the
+  // connection is blamed only where nothing answered at the server's address.
+  void failedDownloadSaysWhy_data() {
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("why");  // S stands for the server, F for the file
+    QTest::newRow("untrusted certificate")
+        << "https" << "Could not download F: the server S showed a certificate that can't be trusted, so no safe "
+                      "connection was made.";
+    QTest::newRow("redirect loop") << "loop"
+                                   << "Could not download F: the server S sent the download on to another address "
+                                      "more than 5 times, round in a loop; check the download address.";
+    QTest::newRow("no such file") << "empty" << "Could not download F: the server answered with status 404.";
+    QTest::newRow("connection refused") << "down"
+                                        << "Could not download F: the server S could not be reached.\n\n" + kAdvice;
+    QTest::newRow("server that sends nothing") << "mute" << "The server did not answer. Please try again later";
+  }
+  void failedDownloadSaysWhy() {
+    QFETCH(QString, server);
+    QFETCH(QString, why);
+    QTemporaryDir empty;
+    std::unique_ptr<testing_support::LocalHttpServer> site;
+    std::unique_ptr<testing_support::CannedServer> canned;
+    std::unique_ptr<testing_support::RefusingPort> down;
+    std::string url;
+    if (server == "https" || server == "empty") {
+      site = std::make_unique<testing_support::LocalHttpServer>(empty.path().toStdString(), server == "https");
+      url = site->Url();
+    } else if (server == "down") {
+      down = std::make_unique<testing_support::RefusingPort>();
+      url = down->Url();
+    } else {
+      canned = std::make_unique<testing_support::CannedServer>(
+          server == "loop" ? "HTTP/1.1 302 Found\r\nLocation: /x\r\nContent-Length: 0\r\n\r\n" : "",
+          testing_support::CannedServer::After::kClose);
+      url = canned->Url();
+    }
+    QVERIFY(!url.empty());
+    ProgramFolder folder;
+    UseServer(folder, url);
+    frmMain& window = app_testing::StartToMainWindow(folder);
+    const auto told = [&](const char* file) {
+      return QString(why)
+          .replace("server S", "server " + QString::fromStdString(url))
+          .replace("download F:", QStringLiteral("download ") + file + ':');
+    };
+    for (const QString command : {"Results", "DownloadOthers"}) {
+      MessageBoxes boxes({QMessageBox::Ok});
+      ModalDialog dialog = OkInTheDialogOf(command);
+      window.findChild<QAction*>(command)->trigger();
+      QVERIFY(dialog.Seen());
+      app_testing::ProcessDeletions();
+      QCOMPARE(boxes.Seen().size(), 1);
+      QCOMPARE(boxes.Text(), command == "Results" ? "Cannot download\n\n" + told("Results.xml")
+                                                  : "Cannot download Games\n\n" + told("games.xml"));
+    }
+    window.findChild<QAction*>("GetMessage")->trigger();
+    QCOMPARE(frmMessage::Get().txtMessage->toPlainText(), "Unable to download message\n" + told("message.xml"));
+  }
+
   void cancelledMessageSaysSo() {
     ProgramFolder folder;
     testing_support::SilentServer server;
@@ -918,11 +985,11 @@ class DownloadsWindowsTest : public QObject {
     QVERIFY(frmMessage::Get().isVisible());
     QCOMPARE(shown(), QStringLiteral("One\nTwo\nThree"));
 
-    // The site can't be reached: said so in the window, and nothing else changes.
+    // The site has no message: said so in the window, and nothing else changes.
     site.Remove("message.xml");
     window.findChild<QAction*>("GetMessage")->trigger();
-    QCOMPARE(shown(), QStringLiteral("Unable to download message\nPlease check you are connected to the Internet, "
-                                     "and try again"));
+    QCOMPARE(shown(), QStringLiteral("Unable to download message\nCould not download message.xml: the server answered "
+                                     "with status 404."));
     QVERIFY(window.LastMessage->isEnabled());
     QCOMPARE(ToQ(gobjKelvane->Properties("message").ToString()), QStringLiteral("One#EOL#Two#EOL#Three"));
 

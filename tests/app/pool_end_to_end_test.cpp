@@ -223,6 +223,19 @@ QMap<QString, QString> WrittenSite(const ProgramFolder& folder, const QString& s
 }
 
 
+// A script's engine in a process of its own on the program folder: each request, ["Member",
+// arg, ...], is answered without an error.
+void RunScript(const ProgramFolder& folder, const QStringList& requests) {
+  QProcess script;
+  script.start(QStringLiteral(KELVANE_CALL), {QStringLiteral("--app-path"), folder.Path()});
+  script.write((QStringList{QStringLiteral(R"(["LoadAll"])")} + requests).join(QLatin1Char('\n')).toUtf8() + '\n');
+  script.closeWriteChannel();
+  if (!script.waitForFinished(60000) || script.exitCode() != 0)
+    qFatal("the script failed: %s", script.readAllStandardError().constData());
+  const QByteArray replies = script.readAllStandardOutput();
+  if (!replies.startsWith("true\n") || replies.contains("\"error\"")) qFatal("the script failed: %s", replies.constData());
+}
+
 // An amount in cents as plain decimal text.
 QString Cents(int cents) { return QString::number(cents / 100.0, 'f', 2); }
 
@@ -413,6 +426,60 @@ class PoolEndToEndTest : public QObject {
     QCOMPARE(top->text(player_column::Member), QStringLiteral("Ann"));
     QCOMPARE(Plain(top->text(player_column::Bid)), QStringLiteral("0.10"));
   }
+  // A script saves a member, a sweep and a choice while the program runs: the accounts, sweeps
+  // and members windows open on them. While the sweeps window holds a choice unsaved, the pool
+  // is left as the program holds it, for its save to take in the script's next save: the
+  // members window opens on that save's member once the choice is applied.
+  void windowsOpenOnWhatAScriptSaved() {
+    ProgramFolder folder;
+    app_testing::WriteMembers(folder, {{"Ann", "ann"}, {"Bob", "bob"}});
+    app_testing::WriteSweeps(folder, {{"A", "a", "tournament_winner", "fun", nullptr, {{"ARG", "ann"}}}});
+    frmMain& main = StartToMainWindow(folder);
+    RunScript(folder, {R"(["AddMember", "Cleo"])", R"(["SaveMembers"])",
+                       R"(["AddSweep", "B", "tournament_winner", "fun", 0])", R"(["Let", "SweepMember", "A", "BRA", "Cleo"])",
+                       R"(["SaveSweeps"])"});
+
+    const auto accounts_shown = [&] {
+      QStringList shown;
+      OnModal<frmAccounts>([&] { Trigger(main, "Accounts"); }, [&](frmAccounts& a) {
+        shown = app_testing::Column(a.lvwMembers, 0);
+        QTest::mouseClick(a.cmdOK, Qt::LeftButton);
+      });
+      return shown;
+    };
+    QVERIFY(accounts_shown().contains("Cleo"));
+    Trigger(main, "Manage");
+    frmSweeps& w = frmSweeps::Get();
+    QVERIFY(w.cboSweepList->findText(QStringLiteral("B")) >= 0);
+    Choose(w, "A");
+    QCOMPARE(Row(w.TeamList, "BRA")->text(team_column::Member), QStringLiteral("Cleo"));
+    // Read under the sweeps window, the pool is shown there as read: a choice is not made over
+    // one the window does not show.
+    RunScript(folder, {R"(["Let", "SweepMember", "A", "CRO", "Ann"])", R"(["SaveSweeps"])"});
+    accounts_shown();
+    QCOMPARE(Row(w.TeamList, "CRO")->text(team_column::Member), QStringLiteral("Ann"));
+
+    GiveTeam(w, "CRO", "Bob");
+    QVERIFY(w.cmdApply->isEnabled());
+    RunScript(folder, {R"(["AddMember", "Dan"])", R"(["SaveMembers"])",
+                       R"(["AddSweep", "C", "tournament_winner", "fun", 0])", R"(["SaveSweeps"])"});
+    const auto members_shown = [&] {
+      QStringList shown;
+      OnModal<frmMembers>([&] { Trigger(main, "Members"); }, [&](frmMembers& m) {
+        shown = app_testing::Column(m.MemberList, 0);
+        QTest::mouseClick(m.cmdOK, Qt::LeftButton);
+      });
+      return shown;
+    };
+    QVERIFY(!members_shown().contains("Dan"));
+    QCOMPARE(Row(w.TeamList, "CRO")->text(team_column::Member), QStringLiteral("Bob"));
+    QTest::mouseClick(w.cmdApply, Qt::LeftButton);
+    const QByteArray saved = folder.Read("Data/sweeps.xml");
+    QVERIFY(saved.contains("<name>C</name>"));
+    QVERIFY(saved.contains(R"(value="CRO" memberid="bob")"));
+    QVERIFY(members_shown().contains("Dan"));
+  }
+
   // Names in many scripts, with an emoji and with what looks like markup, beside a Latin name:
   // each keeps its choices through the sweeps window and its choice dialogs, Member Details and
   // Accounts, and has its page on the site, every link of which opens a written page.

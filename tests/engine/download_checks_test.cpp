@@ -237,6 +237,7 @@ TEST_F(DownloadChecks, EachFailureSaysWhy) {
   EXPECT_FALSE(engine_->DownloadXML("absent"));
   EXPECT_EQ(engine_->LastDownloadError(), "Could not download absent.xml: the server answered with status 404.");
   EXPECT_FALSE(engine_->LastDownloadRefused());
+  EXPECT_FALSE(engine_->LastDownloadUnreached());
   const testing_support::RefusingPort down;
   engine_->SetProperties("downloadurl", down.Url());
   for (const Call* call : {&results, &players, &message}) {
@@ -244,6 +245,7 @@ TEST_F(DownloadChecks, EachFailureSaysWhy) {
     EXPECT_TRUE(engine_->LastDownloadError().starts_with("Could not download ")) << engine_->LastDownloadError();
     EXPECT_FALSE(engine_->LastDownloadRefused()) << engine_->LastDownloadError();
     EXPECT_FALSE(engine_->LastDownloadUnanswered()) << engine_->LastDownloadError();
+    EXPECT_TRUE(engine_->LastDownloadUnreached()) << engine_->LastDownloadError();
   }
 }
 

@@ -213,3 +213,43 @@ TEST_F(PoolWritersTest, OneRecordChangedByBothRefusesTheSecondSave) {
 }
 
 }  // namespace
+
+// What another engine saved is read in without a save of this one's, and nothing is written.
+// While this engine holds a change unsaved in either file neither is read (choices name members:
+// one read alone would leave the other's choices naming nobody), and the save merges. A file
+// missing when read is read once the other engine writes it.
+TEST_F(PoolWritersTest, WhatAnotherEngineSavedIsReadInWhereNothingIsUnsaved) {
+  auto program = Loaded();
+  auto script = Loaded();
+  script->AddMember("Bob");
+  script->SetSweepMember("Office Pool", Variant("ARG"), "Bob");
+  script->SaveMembers();
+  script->SaveSweeps();
+  const std::string members = app_.Read("Data/members.xml"), sweeps = app_.Read("Data/sweeps.xml");
+  program->ReadPoolSaves();
+  EXPECT_TRUE(program->MemberExists("Bob"));
+  EXPECT_EQ(ChoiceOf(*program, "Office Pool", "ARG"), "bob|ARG");
+  EXPECT_EQ(app_.Read("Data/members.xml"), members);
+  EXPECT_EQ(app_.Read("Data/sweeps.xml"), sweeps);
+
+  program->SetMemberPaid("Ann", Variant("3"));
+  script->AddMember("Cleo");
+  script->SetSweepMember("Office Pool", Variant("FRA"), "Cleo");
+  script->SaveMembers();
+  script->SaveSweeps();
+  program->ReadPoolSaves();
+  EXPECT_EQ(program->Members("Ann", "paid"), Variant("3"));
+  EXPECT_FALSE(program->MemberExists("Cleo"));
+  EXPECT_EQ(ChoiceOf(*program, "Office Pool", "FRA"), "");
+  program->SaveMembers();
+  EXPECT_TRUE(program->MemberExists("Cleo"));
+  program->ReadPoolSaves();
+  EXPECT_EQ(ChoiceOf(*program, "Office Pool", "FRA"), "cleo|FRA");
+  EXPECT_EQ(Loaded()->Members("Ann", "paid"), Variant("3"));
+
+  app_.Remove("Data/sweeps.xml");
+  auto without = Loaded();
+  script->SaveSweeps();
+  without->ReadPoolSaves();
+  EXPECT_EQ(ChoiceOf(*without, "Office Pool", "FRA"), "cleo|FRA");
+}

@@ -188,6 +188,8 @@ TEST(Fetch, EachFailureOfTheServerIsToldInTheProgramsWords) {
     EXPECT_EQ(reply.reason, reason) << c.what;
     EXPECT_EQ(reply.server_failed, c.server_failed) << c.what;
     EXPECT_EQ(reply.server_fault.empty(), !c.server_failed) << c.what;
+    // Only where nothing took the connection may the user's own connection be at fault.
+    EXPECT_EQ(reply.unreached, c.url.starts_with(down.Url() + "/")) << c.what;
   }
   std::filesystem::remove_all(site);
 }
