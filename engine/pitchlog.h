@@ -333,6 +333,10 @@ class Pitchlog : public IPitchlog, public Dispatch {
   // changed by both, nothing is saved, `doc` becomes what the file holds, and an error names the
   // file and the record.
   void SavePool(DocumentPtr& doc, const std::string& path, const pool_merge::Layout& layout);
+  // True when `doc` holds changes not saved to its pool file (or is not known to hold the file).
+  bool PoolUnsaved(const DocumentPtr& doc, const std::string& path) const;
+  // Reads a pool file again into `doc` where another program saved it since; true if it did.
+  bool ReadPoolFileAgain(DocumentPtr& doc, const std::string& path, const char* label);
   void LoadFixtureDocuments();
   void LoadColumnLists();
   Variant LoadStatsColumns(const std::string& source, const std::string& kind) const;

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <tuple>
 
 #include "engine/pitchlog.h"
 #include "platform/xml/whole_files.h"
@@ -49,27 +48,28 @@ void Pitchlog::NotePoolFile(const std::string& path, const DocumentPtr& doc, std
   base.revision = doc->Revision();
 }
 
+bool Pitchlog::PoolUnsaved(const DocumentPtr& doc, const std::string& path) const {
+  const auto base = pool_bases_.find(path);
+  return !doc || base == pool_bases_.end() || base->second.doc.lock() != doc || base->second.revision != doc->Revision();
+}
+
+// A file not known to hold its document (it was missing when read) is read again too; one set
+// aside as unreadable stays aside, as the start told the user.
+bool Pitchlog::ReadPoolFileAgain(DocumentPtr& doc, const std::string& path, const char* label) {
+  std::error_code ec;
+  if (SetAside(path) || !std::filesystem::exists(path, ec) || loaded_files_.Unchanged(path, *doc)) return false;
+  doc = LoadDataDocument(path, label);
+  NotePoolFile(path, doc);
+  return true;
+}
+
 // Choices name members, and reading one file re-keys what the other holds: while either holds
-// changes unsaved, neither is read, and their saves merge. A file not known to hold its
-// document (it was missing when read) is read again: with nothing unsaved, nothing is lost.
+// changes unsaved, neither is read, and their saves merge. With nothing unsaved, nothing is lost.
 void Pitchlog::ReadPoolSaves() {
-  const std::tuple<DocumentPtr*, const char*, const char*> files[] = {{&sweeps_, "sweeps.xml", "Sweeps: "},
-                                                                     {&members_, "members.xml", "Members: "}};
-  for (const auto& [doc, file, label] : files) {
-    const auto base = pool_bases_.find(DataFile(file));
-    if (base == pool_bases_.end() || base->second.doc.lock() != *doc || base->second.revision != (*doc)->Revision())
-      return;
-  }
-  bool read = false;
-  for (const auto& [doc, file, label] : files) {
-    const std::string path = DataFile(file);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec) || loaded_files_.Unchanged(path, **doc)) continue;
-    *doc = LoadDataDocument(path, label);
-    NotePoolFile(path, *doc);
-    read = true;
-  }
-  if (read) UpgradeStoredKeys();
+  const std::string sweeps = DataFile("sweeps.xml"), members = DataFile("members.xml");
+  if (PoolUnsaved(sweeps_, sweeps) || PoolUnsaved(members_, members)) return;
+  const bool read_sweeps = ReadPoolFileAgain(sweeps_, sweeps, "Sweeps: ");
+  if (ReadPoolFileAgain(members_, members, "Members: ") || read_sweeps) UpgradeStoredKeys();
 }
 
 void Pitchlog::SavePool(DocumentPtr& doc, const std::string& path, const pool_merge::Layout& layout) {

@@ -74,6 +74,10 @@ xml::Node FindChoice(xml::Node sweep, const std::string& value) {
 void Pitchlog::LoadSweeps() {
   sweeps_ = LoadDataDocument(DataFile("sweeps.xml"), "Sweeps: ");
   NotePoolFile(DataFile("sweeps.xml"), sweeps_);
+  // Its choices may name members another program saved since: read without them, the choices
+  // would belong to nobody, and be saved so.
+  if (const std::string members = DataFile("members.xml"); !PoolUnsaved(members_, members))
+    ReadPoolFileAgain(members_, members, "Members: ");
   UpgradeStoredKeys();
 }
 void Pitchlog::SaveSweeps() { SavePool(sweeps_, DataFile("sweeps.xml"), pool_merge::kSweeps); }

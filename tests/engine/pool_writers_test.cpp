@@ -253,3 +253,31 @@ TEST_F(PoolWritersTest, WhatAnotherEngineSavedIsReadInWhereNothingIsUnsaved) {
   without->ReadPoolSaves();
   EXPECT_EQ(ChoiceOf(*without, "Office Pool", "FRA"), "cleo|FRA");
 }
+
+// The sweeps file read again (a sweep picked, changes dropped) while another engine saved a new
+// member and his choice: the choice finds him, and a save of this engine's keeps it his.
+TEST_F(PoolWritersTest, SweepsReadAgainFindTheMembersAnotherEngineSaved) {
+  auto program = Loaded();
+  auto script = Loaded();
+  script->AddMember("Dan");
+  script->SetSweepMember("Office Pool", Variant("BRA"), "Dan");
+  script->SaveMembers();
+  script->SaveSweeps();
+  program->LoadSweeps();
+  EXPECT_TRUE(program->MemberExists("Dan"));
+  EXPECT_EQ(ChoiceOf(*program, "Office Pool", "BRA"), "dan|BRA");
+  program->SetSweepMember("Office Pool", Variant("GER"), "Ann");
+  program->SaveSweeps();
+  EXPECT_EQ(ChoiceOf(*Loaded(), "Office Pool", "BRA"), "dan|BRA");
+
+  // Members changed here and not saved are not read over: the save merges them.
+  program->SetMemberPaid("Ann", Variant("4"));
+  script->AddMember("Eve");
+  script->SaveMembers();
+  program->LoadSweeps();
+  EXPECT_EQ(program->Members("Ann", "paid"), Variant("4"));
+  program->SaveMembers();
+  auto fresh = Loaded();
+  EXPECT_EQ(fresh->Members("Ann", "paid"), Variant("4"));
+  EXPECT_TRUE(fresh->MemberExists("Eve"));
+}
