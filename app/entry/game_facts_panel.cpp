@@ -145,12 +145,13 @@ QSize GameFactsPanel::LinesShortBy() const {
     if (box->isHidden()) continue;
     const QTextDocument* document = box->document();
     int longest = 0;
-    // A line's height as the box lays it out, from a block that stands on one line.
-    int line = box->fontMetrics().lineSpacing();
+    // A line's height as the box lays it out, from a block that stands on one line (a pixel
+    // more than the font's spacing until the box has laid its lines out).
+    int line = box->fontMetrics().lineSpacing() + 1;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
       longest = std::max(longest, box->fontMetrics().horizontalAdvance(block.text()));
       const QRectF bounds = document->documentLayout()->blockBoundingRect(block);
-      if (block.layout() && block.layout()->lineCount() == 1) line = std::max(line, qCeil(bounds.height()));
+      if (block.layout() && block.layout()->lineCount() == 1) line = qCeil(bounds.height());
     }
     const int bar = box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? box->verticalScrollBar()->sizeHint().width() : 0;
     // The box scrolls unless a pixel is left below its last line's bottom margin.
