@@ -95,6 +95,12 @@ void frmKOGameFacts::Form_Load() {
   // The designed width; as tall as the facts shown need.
   layout()->activate();
   resize(QSize(kDesignWidth, sizeHint().height()).expandedTo(minimumSizeHint()));
+  // Then large enough for every scorer's line whole where the screen has room: the two boxes
+  // share what the window gains across.
+  if (ScoreFrame->isHidden()) return;
+  LayOutNow(*this);
+  const QSize short_by = Facts->LinesShortBy();
+  GrowWindow(this, QSize(2 * short_by.width(), short_by.height()));
 }
 
 void frmKOGameFacts::SetScoreFrame(const std::string& GameID) {

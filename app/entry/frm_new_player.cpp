@@ -11,6 +11,7 @@
 
 #include "app/entry/entry_kit.h"
 #include "app/kit/handler_guard.h"
+#include "app/kit/whole_text.h"
 
 namespace pitchlog {
 
@@ -45,6 +46,7 @@ void frmNewPlayer::Form_Load() {
   setWindowTitle(player_.team + QStringLiteral(" No ") + player_.shirt);
   txtName->setText(player_.name);
   txtName->selectAll();
+  GrowForText(*txtName);
 }
 
 // An empty name where there was none changes nothing: on a vacant shirt the editor would add a

@@ -12,7 +12,10 @@
 #include <QtMath>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include "app/kit/named_widget.h"
@@ -36,15 +39,19 @@ QPlainTextEdit* ReadOnlyBox(const char* name, QWidget* parent, bool scrolling) {
   return box;
 }
 
+// Around a box's text: its frame and the document's margin either side.
+int TextMargins(const QPlainTextEdit* box) {
+  return 2 * (box->frameWidth() + qCeil(box->document()->documentMargin())) + 2;
+}
+
 // A box's lines break between words only: the box is at least as wide as its longest word.
 void KeepWordsWhole(QPlainTextEdit* box, const QStringList& lines) {
   int longest = 0;
   for (const QString& line : lines)
     for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
       longest = std::max(longest, box->fontMetrics().horizontalAdvance(word));
-  const int margins = 2 * (box->frameWidth() + qCeil(box->document()->documentMargin())) + 2;
   // Beside a scroll bar, which a short list too gets in a low box.
-  box->setMinimumWidth(longest + margins + box->verticalScrollBar()->sizeHint().width());
+  box->setMinimumWidth(longest + TextMargins(box) + box->verticalScrollBar()->sizeHint().width());
 }
 
 QLabel* Bold(QLabel* label) {
@@ -130,6 +137,29 @@ void GameFactsPanel::ShowStadium(kelvane::IPitchlog& engine, const std::string& 
   lblGFLink->setText(link);
   cmdStadiumWebSite->setToolTip(link);
   cmdStadiumWebSite->setVisible(IsWebAddress(link));
+}
+
+QSize GameFactsPanel::LinesShortBy() const {
+  QSize short_by(0, 0);
+  for (const QPlainTextEdit* box : {txtHomeGoals, txtHomeGoalsSCR, txtAwayGoals, txtAwayGoalsSCR}) {
+    if (box->isHidden()) continue;
+    const QTextDocument* document = box->document();
+    int longest = 0;
+    // A line's height as the box lays it out, from a block that stands on one line (a pixel
+    // more than the font's spacing until the box has laid its lines out).
+    int line = box->fontMetrics().lineSpacing() + 1;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      longest = std::max(longest, box->fontMetrics().horizontalAdvance(block.text()));
+      const QRectF bounds = document->documentLayout()->blockBoundingRect(block);
+      if (block.layout() && block.layout()->lineCount() == 1) line = qCeil(bounds.height());
+    }
+    const int bar = box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? box->verticalScrollBar()->sizeHint().width() : 0;
+    // The box scrolls unless a pixel is left below its last line's bottom margin.
+    const QSize need(longest + TextMargins(box) + bar,
+                     document->blockCount() * line + TextMargins(box) + qCeil(document->documentMargin()) + 1);
+    short_by = short_by.expandedTo(need - box->size());
+  }
+  return short_by;
 }
 
 void GameFactsPanel::ShowLines(const QStringList& home, const QStringList& away) {

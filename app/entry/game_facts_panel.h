@@ -8,6 +8,7 @@
 #include <string>
 
 #include <QObject>
+#include <QSize>
 #include <QStringList>
 
 class QGroupBox;
@@ -32,6 +33,10 @@ class GameFactsPanel : public QObject {
   // A side's lines under its score: the short box, or from kScrollingLines lines on the box
   // with a scroll bar; none without lines.
   void ShowLines(const QStringList& home, const QStringList& away);
+
+  // What the shown scorer boxes lack, across and down, to show every line whole on one line
+  // without scrolling.
+  QSize LinesShortBy() const;
 
   static constexpr int kScrollingLines = 7;
 

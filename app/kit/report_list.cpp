@@ -7,6 +7,7 @@
 #include <QBrush>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLayout>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
@@ -271,6 +272,14 @@ void GrowWindow(QWidget* window, QSize by) {
   if (by.width() <= 0 && by.height() <= 0) return;
   window->resize(window->size() + by);
   KeepInFreeArea(*window);
+}
+
+void LayOutNow(QWidget& window) {
+  // A widget's layout places its children before theirs place their own.
+  QList<QWidget*> widgets = window.findChildren<QWidget*>();
+  widgets.prepend(&window);
+  for (QWidget* widget : widgets)
+    if (QLayout* layout = widget->layout()) layout->setGeometry(widget->contentsRect());
 }
 
 // As wide as its columns' texts need, so that a window with room shows them without scrolling;

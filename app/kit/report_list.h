@@ -71,6 +71,9 @@ QSize ListShortBy(const QTreeWidget* list);
 // Grows a window by `by`, or as far as its screen has room for, and keeps it inside the screen's
 // free area: a window opens showing its list's texts and rows whole where the screen allows.
 void GrowWindow(QWidget* window, QSize by);
+// Lays out a window that is not shown yet at its present size, its boxes' insides too, so that
+// its controls can be measured: until it is shown its layouts wait for their resize events.
+void LayOutNow(QWidget& window);
 // A list that its layout starts just as high as its header, `rows` rows and, where its columns
 // are wider than it, a horizontal scroll bar, at the row height of its font and icons, and as
 // wide as its columns need; a window with less room makes it lower, down to one row, and it

@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 
 #include "app/kit/msg_box.h"
 #include "app/kit/program.h"
 #include "app/kit/main_window_link.h"
+#include "app/kit/whole_text.h"
 #include "app/shell/scenario_list.h"
 
 namespace pitchlog {
@@ -54,6 +56,7 @@ void frmSaveScenario::Form_Load() {
   blnTyped = false;
   const QString current = ToQ(gobjKelvane->ResultsSet());
   if (current.toLower() != QLatin1String("results")) cboName->setEditText(current);
+  GrowForText(*cboName->lineEdit());
 }
 
 // The list's entry follows a typed name that it holds: the box would otherwise pick that entry
@@ -67,7 +70,10 @@ void frmSaveScenario::cboName_Change() {
   }
 }
 
-void frmSaveScenario::cboName_Click() { blnTyped = false; }
+void frmSaveScenario::cboName_Click() {
+  blnTyped = false;
+  GrowForText(*cboName->lineEdit());
+}
 
 void frmSaveScenario::cmdOK_Click() {
   const QString name = cboName->currentText();

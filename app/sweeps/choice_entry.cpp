@@ -19,7 +19,9 @@
 #include "app/kit/msg_box.h"
 #include "app/kit/named_widget.h"
 #include "app/kit/program.h"
+#include "app/kit/text_start.h"
 #include "app/kit/typed_names.h"
+#include "app/kit/whole_text.h"
 #include "app/sweeps/frm_sweeps.h"
 #include "app/sweeps/money.h"
 #include "app/sweeps/sweeps_kit.h"
@@ -80,11 +82,18 @@ ChoiceEntry::ChoiceEntry(const char* name) {
   lblBid->setBuddy(txtBid);
   connect(txtBid, &QLineEdit::textChanged, this, Handler(this, &ChoiceEntry::txtBid_Change));
   connect(cmdOK, &QPushButton::clicked, this, Handler(this, &ChoiceEntry::cmdOK_Click));
+  // A member chosen from the list shows as the member the dialog opened with: whole where the
+  // screen has room, and from its start where the dialog is narrowed.
+  connect(cboMember, &QComboBox::activated, this, [this] {
+    ShowTextStart(*cboMember->lineEdit());
+    GrowForText(*cboMember->lineEdit());
+  });
 }
 
 void ChoiceEntry::LayOut(std::initializer_list<std::pair<QLabel*, QWidget*>> boxes) {
   // A column per box, so that a box hidden with its label leaves no gap.
   auto* row = new QHBoxLayout;
+  row_ = row;
   for (const auto& [label, box] : boxes) {
     auto* column = new QVBoxLayout;
     column->addWidget(label);
@@ -123,6 +132,9 @@ void ChoiceEntry::showEvent(QShowEvent* event) {
 void ChoiceEntry::HideBox(QWidget* box, QWidget* label) {
   box->hide();
   label->hide();
+  // Nor does its empty column take a share of the room the dialog gains.
+  for (int i = 0; i < row_->count(); ++i)
+    if (const QLayout* column = row_->itemAt(i)->layout(); column && column->indexOf(box) >= 0) row_->setStretch(i, 0);
   // A dialog already on screen gives back the box's room; one not yet shown opens without it.
   if (isVisible()) adjustSize();
 }
@@ -139,6 +151,9 @@ void ChoiceEntry::Form_Load() {
 void ChoiceEntry::StartWith(const QString& member, const QString& bid) {
   if (!bid.isEmpty()) txtBid->setText(bid);
   cboMember->setEditText(member);
+  // Shown whole where the screen has room, and from its start where the dialog is narrowed.
+  cboMember->lineEdit()->setCursorPosition(0);
+  GrowForText(*cboMember->lineEdit());
   started_member_ = member;
   started_bid_ = bid;
 }

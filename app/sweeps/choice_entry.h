@@ -14,6 +14,7 @@
 #include "engine/pitchlog_interface.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -77,6 +78,7 @@ class ChoiceEntry : public QDialog {
   // Asks to add a member not yet known; false when the user declines.
   static bool MemberAccepted(const QString& member);
 
+  QHBoxLayout* row_ = nullptr;  // the row of boxes
   QString started_member_;
   QString started_bid_;
 };

@@ -10,6 +10,7 @@
 #include "app/kit/named_widget.h"
 #include "app/kit/program.h"
 #include "app/kit/typed_names.h"
+#include "app/kit/whole_text.h"
 #include "app/sweeps/frm_sweeps.h"
 #include "app/sweeps/sweeps_kit.h"
 
@@ -33,6 +34,7 @@ void frmEditSweep::Form_Load() {
   txtName->setText(name);
   // Selected to be typed over, shown from its start.
   txtName->setSelection(name.size(), -name.size());
+  GrowForText(*txtName);
 }
 
 void frmEditSweep::cmdOK_Click() {

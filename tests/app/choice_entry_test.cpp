@@ -665,6 +665,25 @@ class ChoiceEntryTest : public QObject {
     }));
   }
 
+  // A member chosen from the list shows whole as one the dialog opened with does: the dialog
+  // widens for him where the screen has room.
+  void aMemberChosenInTheDialogShowsWhole() {
+    ProgramFolder folder;
+    const QString name = QStringLiteral("Featherstonehaugh-Worthington of Cholmondeley");
+    app_testing::WriteMembers(
+        folder, {{"Featherstonehaugh-Worthington of Cholmondeley", "featherstonehaugh_worthington"}, {"Zoe", "zoe"}});
+    app_testing::WriteSweeps(folder, {{"Fun", "fun", "tournament_winner", "fun", nullptr, {}}});
+    frmMain& main = StartToMainWindow(folder);
+    frmSweeps& w = ShowSweep(main, "Fun");
+    QVERIFY(OnDialog<frmTeamListEntry>(w.TeamList, "ARG", [&](frmTeamListEntry& d) {
+      QCOMPARE(app_testing::CutControls(d), QStringList());
+      d.cboMember->setFocus();
+      QTest::keyClick(d.cboMember, Qt::Key_Down);
+      QCOMPARE(d.cboMember->lineEdit()->text(), name);
+      QTRY_COMPARE(app_testing::CutControls(d), QStringList());
+    }));
+  }
+
   // The member list opens wide enough for the longest name, however narrow its box, and never
   // wider than the screen.
   void memberListFitsTheLongestName() {

@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTest>
 
 #include "app/entry/frm_add_player.h"
@@ -42,6 +45,24 @@ QStringList Cut(QWidget& window) {
   QStringList cut;
   for (const QString& fault : app_testing::CutControls(window))
     cut << window.objectName() + QStringLiteral(": ") + fault;
+  return cut;
+}
+
+// The scorer boxes show every line whole, on one line and without scrolling, where the screen
+// leaves their window the room.
+QStringList ScorersCut(QWidget& window) {
+  QStringList cut;
+  const QRect free_area = window.screen()->availableGeometry();
+  const QSize frame = window.frameGeometry().size();
+  for (QPlainTextEdit* box : window.findChildren<QPlainTextEdit*>()) {
+    if (!box->isVisible() || !box->objectName().contains(QLatin1String("Goals"))) continue;
+    box->grab();  // lays its lines out
+    const QString name = window.objectName() + QStringLiteral(": ") + box->objectName();
+    if (box->verticalScrollBar()->maximum() > 0 && frame.height() < free_area.height())
+      cut << name + QStringLiteral(" scrolls while its screen has room");
+    if (box->document()->lineCount() > box->document()->blockCount() && frame.width() < free_area.width())
+      cut << name + QStringLiteral(" breaks a line while its screen has room");
+  }
   return cut;
 }
 
@@ -84,7 +105,7 @@ class FontSizesEntryTest : public QObject {
     frmGroupScore::Unload();
 
     main.KOIndex = kFinal;  // Argentina 3-3 France, 4-2 on penalties
-    cut << Cut(frmKOGameFacts::Get());
+    cut << Cut(frmKOGameFacts::Get()) << ScorersCut(frmKOGameFacts::Get());
     const app_testing::MessageBoxes kicks_entered({QMessageBox::Ok});
     cut << Cut(frmKOScore::Get());
     cut << Cut(frmPenalties::Get());
@@ -114,6 +135,7 @@ class FontSizesEntryTest : public QObject {
                                      QStringLiteral("Trent ALEXANDER-ARNOLD"), [](const QString&) {}});
       QVERIFY(drive.Seen());
     }
+    for (const QString& line : cut) qInfo().noquote() << line;
     QCOMPARE(cut, QStringList());
   }
 

@@ -61,7 +61,9 @@ void WritePool(const ProgramFolder& folder) {
        {"Scorers Auction", "scorers_auction", "top_scorer", "bid", nullptr,
         {{"FRA10", "featherstonehaugh_worthington", "250"}}},
        {"Total Goals Guess", "total_goals_guess", "total_goals", "bid", nullptr,
-        {{"172", "bob", "3"}, {"160", "featherstonehaugh_worthington", "1234.5"}}}});
+        {{"172", "bob", "3"}, {"160", "featherstonehaugh_worthington", "1234.5"}}},
+       {"The Grand Office Sweepstake of the Second Floor Accounts Department",
+        "the_grand_office_sweepstake_of_the_second_floor_accounts_department", "runner_up", "fun", nullptr, {}}});
 }
 
 QTreeWidgetItem* Row(const QTreeWidget* list, const QString& text) {
@@ -204,6 +206,8 @@ class FontSizesSweepsTest : public QObject {
       d.optStake->click();
       Refuse(d.txtStake);
     });
+    CollectModal<frmEditSweep>(faults, [&] { w.cmdEdit->click(); });
+    Choose(w, "The Grand Office Sweepstake of the Second Floor Accounts Department");
     CollectModal<frmEditSweep>(faults, [&] { w.cmdEdit->click(); });
     VerifyWhole(faults);
   }

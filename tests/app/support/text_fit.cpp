@@ -104,29 +104,37 @@ QString HeaderCut(const QHeaderView& header) {
   return {};
 }
 
-// A line edit shows its text whole, or from its start where it is longer than the box; one the
-// user types in shows where he types.
-QString EditCut(const QLineEdit& edit) {
-  if (edit.text().isEmpty() || edit.hasFocus()) return {};
-  const int need = edit.fontMetrics().horizontalAdvance(edit.displayText());
-  QStyleOptionFrame option;
-  option.initFrom(&edit);
-  const QRect room = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
-  if (need <= room.width()) return {};
-  const int cursor = const_cast<QLineEdit&>(edit).inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-  if (edit.cursorPosition() == 0 || cursor < edit.width() / 4) return {};
-  return QStringLiteral("text \"%1\" shows its end, not its start").arg(edit.text());
-}
-
 // Whether `window` could be `wider` pixels wider on its screen.
 bool ScreenHasRoom(const QWidget& window, int wider) {
   return !window.screen() || window.frameGeometry().width() + wider <= window.screen()->availableGeometry().width();
 }
 
-// A combo box without an edit of its own shows its current text whole where its window could be
-// wide enough for it on its screen.
+// A line edit shows its text whole where its window could be wide enough for it on its screen;
+// else from its start where it is longer than the box, or where the user types in it.
+QString EditCut(const QLineEdit& edit) {
+  if (edit.text().isEmpty()) return {};
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+  const QMargins margins = edit.textMargins();
+  // The toolkit keeps 2 px either side of the text.
+  const int room = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit).width() - margins.left() -
+                   margins.right() - 4;
+  const int need = edit.fontMetrics().horizontalAdvance(edit.displayText());
+  if (need <= room) return {};
+  if (ScreenHasRoom(*edit.window(), need - room))
+    return QStringLiteral("text \"%1\" needs %2 px, has %3, while its screen has room").arg(edit.text()).arg(need).arg(room);
+  if (edit.hasFocus()) return {};
+  const int cursor = const_cast<QLineEdit&>(edit).inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+  if (edit.cursorPosition() == 0 || cursor < edit.width() / 4) return {};
+  return QStringLiteral("text \"%1\" shows its end, not its start").arg(edit.text());
+}
+
+// A combo box shows its current text whole where its window could be wide enough for it on its
+// screen; an editable one, as a line edit does.
 QString ComboCut(const QComboBox& box) {
-  if (box.isEditable() || box.currentText().isEmpty()) return {};
+  if (box.isEditable()) return box.lineEdit() ? EditCut(*box.lineEdit()) : QString();
+  if (box.currentText().isEmpty()) return {};
   QStyleOptionComboBox option;
   option.initFrom(&box);
   option.currentText = box.currentText();

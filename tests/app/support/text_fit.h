@@ -10,9 +10,10 @@ namespace app_testing {
 
 // One line per control of `window` whose text is cut (narrower or lower than its text needs:
 // labels, buttons, check and radio boxes, group-box titles, list header sections, line edits and
-// combo boxes lower than their least height, a combo box's current text, a line edit's text that
-// shows its end rather than its start, a list's cells cut while the window could be wide enough
-// for them on its screen), a dialog's list that scrolls down while the dialog could be high enough
+// combo boxes lower than their least height, a combo box's current text or a line edit's text
+// (an editable combo box's too) cut while the window could be wide enough for it on its screen,
+// or else showing its end rather than its start, a list's cells cut while the window could be
+// wide enough for them on its screen), a dialog's list that scrolls down while the dialog could be high enough
 // for its rows, or a control that stands outside the window or its parent.
 // Hidden controls and the insides of scroll areas are skipped.
 QStringList CutControls(const QWidget& window);
