@@ -88,6 +88,13 @@ bool FixedSize(const QWidget& window) { return window.minimumSize() == window.ma
 
 }  // namespace
 
+namespace {
+
+// A window opened in its free area before its frame was known: centred again once it is.
+constexpr const char* kOpenedUnframed = "pitchlogOpenedUnframed";
+
+}  // namespace
+
 void OpenInFreeArea(QWidget& window, QSize designed) {
   const QRect free_area = FreeArea(window);
   if (free_area.isEmpty()) return;
@@ -96,6 +103,7 @@ void OpenInFreeArea(QWidget& window, QSize designed) {
   const QSize frame = FittedSize(free_area.size(), designed + extra, least);
   window.resize(frame - extra);
   window.move(CentredIn(free_area, frame));
+  window.setProperty(kOpenedUnframed, extra == QSize(0, 0));
 }
 
 void KeepInFreeArea(QWidget& window) {
@@ -166,6 +174,11 @@ bool ClientInFrameCorner(const QWidget& window) {
   return frame.size() != window.size() && frame.topLeft() == window.geometry().topLeft();
 }
 
+// Measured with its frame done: on screen, and neither without a frame nor in a frame's corner.
+bool FrameDone(const QWidget& window) {
+  return FrameMeasurable(window) && FrameExtra(window) != QSize(0, 0) && !ClientInFrameCorner(window);
+}
+
 QRect FrameAround(const QWidget& window) {
   return QRect(FrameOf(window).topLeft() - window.geometry().topLeft(), FrameExtra(window));
 }
@@ -226,7 +239,7 @@ void CentreOnOwner(QWidget& dialog) {
   if (QWindow* handle = dialog.windowHandle(); owner && handle && !handle->transientParent() && owner->windowHandle())
     handle->setTransientParent(owner->windowHandle());
   // A frame with the client area still in its corner is not done: its size is no measure either.
-  const bool framed = FrameMeasurable(dialog) && FrameExtra(dialog) != QSize(0, 0) && !ClientInFrameCorner(dialog);
+  const bool framed = FrameDone(dialog);
   const QSize frame = dialog.size() + (framed || !owner ? FrameExtra(dialog) : FrameExtra(*owner));
   const QRect over = owner ? FrameOf(*owner) : FreeArea(dialog);
   const QPoint centred(over.left() + (over.width() - frame.width()) / 2,
@@ -260,11 +273,19 @@ void PlaceOnResize(QWidget& window) {
 }
 
 // Once framed, a dialog centred before is centred again with its real frame, as is one whose
-// frame the window manager made around where it stood.
+// frame the window manager made around where it stood, and a window opened in its free area
+// (made smaller first where its frame does not fit).
 void PlaceFramed(QWidget& window) {
   const bool stood = window.property(kCentredAt).isValid() &&
                      window.property(kPlacedClient).toPoint() == window.geometry().topLeft();
   if (window.property(kCentredUnframed).toBool() || stood) CentreOnOwner(window);
+  if (window.property(kOpenedUnframed).toBool() && FrameDone(window)) {
+    window.setProperty(kOpenedUnframed, false);
+    if (!window.isMaximized() && !window.isFullScreen()) {
+      KeepInFreeArea(window);
+      window.move(CentredIn(FreeArea(window), FrameOf(window).size()));
+    }
+  }
   Place(window);
 }
 
@@ -278,8 +299,7 @@ constexpr int kFrameLookMs = 50;
 void LookForFrame(const QPointer<QWidget>& dialog, int looks_left) {
   QTimer::singleShot(kFrameLookMs, dialog, [dialog, looks_left] {
     if (!dialog) return;
-    const bool visible = dialog->isVisible() && FrameMeasurable(*dialog);
-    if (visible && FrameExtra(*dialog) != QSize(0, 0) && !ClientInFrameCorner(*dialog)) {
+    if (dialog->isVisible() && FrameDone(*dialog)) {
       dialog->setProperty(kWatchingFrame, false);
       if (!BeingPlaced().contains(dialog) && NewFrame(*dialog)) {
         const Placing placing(*dialog);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -79,6 +80,29 @@ QString Describe(const QRect& r) {
 // is no frame yet.
 bool Framed(const QWidget& window) {
   return window.frameGeometry() != window.geometry() && window.frameGeometry().contains(window.geometry());
+}
+
+// The window's frame as the X server has it, which Qt's measure may lag: the window's ancestor
+// that is a child of the root window.
+QRect ServerFrame(const QWidget& window) {
+  xcb_connection_t* server = qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  auto frame = static_cast<xcb_window_t>(window.winId());
+  for (;;) {
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(server, xcb_query_tree(server, frame), nullptr);
+    if (!tree) return {};
+    const bool top = tree->parent == tree->root;
+    const xcb_window_t parent = tree->parent;
+    std::free(tree);
+    if (top) break;
+    frame = parent;
+  }
+  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(server, xcb_get_geometry(server, frame), nullptr);
+  if (!geometry) return {};
+  const QRect area(geometry->x, geometry->y, geometry->width + 2 * geometry->border_width,
+                   geometry->height + 2 * geometry->border_width);
+  std::free(geometry);
+  const qreal ratio = window.devicePixelRatioF();  // the server counts the screen's own pixels
+  return QRect((QPointF(area.topLeft()) / ratio).toPoint(), (QSizeF(area.size()) / ratio).toSize());
 }
 
 // The window with its frame, or its client area while no frame is measured.
@@ -556,6 +580,31 @@ class WindowManagerTest : public QObject {
     });
     MsgBox(QStringLiteral("Lots are numbers from 0 to 9"), msgbox::Critical);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+  }
+
+  // A window opened in its free area before the window manager has framed it stands centred
+  // there with its frame once framed, made smaller where its frame would not fit: not pushed to
+  // an edge with the room its frame took.
+  void windowOpenedInItsFreeAreaCentredWithItsFrame_data() {
+    QTest::addColumn<int>("short_of_free_height");
+    QTest::newRow("small") << 300;
+    QTest::newRow("nearly as tall as the free area") << 10;
+  }
+  void windowOpenedInItsFreeAreaCentredWithItsFrame() {
+    QFETCH(int, short_of_free_height);
+    InstallScreenRules();
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("window"));
+    OpenInFreeArea(window, QSize(FreeArea().width() / 2, FreeArea().height() - short_of_free_height));
+    window.show();
+    CHECK_EMPTY(FramedInside(window));
+    // Where the server has the frame, whether or not Qt has measured it yet.
+    CHECK_EMPTY(Settled([&] {
+      const QPoint apart = ServerFrame(window).center() - FreeArea().center();
+      if (apart.manhattanLength() <= 3) return QString();
+      return QStringLiteral("window stands at ") + Describe(ServerFrame(window)) + QStringLiteral(" in ") +
+             Describe(FreeArea());
+    }));
   }
 
   // A box that a dialog opens as it shows, before the window manager has made it active, is
