@@ -36,6 +36,14 @@ class PoolWritersTest : public ::testing::Test {
     engine->SaveSweeps();
   }
 
+  // What a script does: a new member and his choice in the office pool, both files saved.
+  static void AddChoiceOfNewMember(Pitchlog& script, const std::string& member, const std::string& value) {
+    script.AddMember(member);
+    script.SetSweepMember("Office Pool", Variant(value), member);
+    script.SaveMembers();
+    script.SaveSweeps();
+  }
+
   std::unique_ptr<Pitchlog> Loaded() {
     auto engine = NewEngine(app_);
     EXPECT_TRUE(engine->LoadAll().ToBool());
@@ -221,10 +229,7 @@ TEST_F(PoolWritersTest, OneRecordChangedByBothRefusesTheSecondSave) {
 TEST_F(PoolWritersTest, WhatAnotherEngineSavedIsReadInWhereNothingIsUnsaved) {
   auto program = Loaded();
   auto script = Loaded();
-  script->AddMember("Bob");
-  script->SetSweepMember("Office Pool", Variant("ARG"), "Bob");
-  script->SaveMembers();
-  script->SaveSweeps();
+  AddChoiceOfNewMember(*script, "Bob", "ARG");
   const std::string members = app_.Read("Data/members.xml"), sweeps = app_.Read("Data/sweeps.xml");
   program->ReadPoolSaves();
   EXPECT_TRUE(program->MemberExists("Bob"));
@@ -233,10 +238,7 @@ TEST_F(PoolWritersTest, WhatAnotherEngineSavedIsReadInWhereNothingIsUnsaved) {
   EXPECT_EQ(app_.Read("Data/sweeps.xml"), sweeps);
 
   program->SetMemberPaid("Ann", Variant("3"));
-  script->AddMember("Cleo");
-  script->SetSweepMember("Office Pool", Variant("FRA"), "Cleo");
-  script->SaveMembers();
-  script->SaveSweeps();
+  AddChoiceOfNewMember(*script, "Cleo", "FRA");
   program->ReadPoolSaves();
   EXPECT_EQ(program->Members("Ann", "paid"), Variant("3"));
   EXPECT_FALSE(program->MemberExists("Cleo"));
@@ -259,10 +261,7 @@ TEST_F(PoolWritersTest, WhatAnotherEngineSavedIsReadInWhereNothingIsUnsaved) {
 TEST_F(PoolWritersTest, SweepsReadAgainFindTheMembersAnotherEngineSaved) {
   auto program = Loaded();
   auto script = Loaded();
-  script->AddMember("Dan");
-  script->SetSweepMember("Office Pool", Variant("BRA"), "Dan");
-  script->SaveMembers();
-  script->SaveSweeps();
+  AddChoiceOfNewMember(*script, "Dan", "BRA");
   program->LoadSweeps();
   EXPECT_TRUE(program->MemberExists("Dan"));
   EXPECT_EQ(ChoiceOf(*program, "Office Pool", "BRA"), "dan|BRA");
