@@ -335,8 +335,9 @@ class Pitchlog : public IPitchlog, public Dispatch {
   void SavePool(DocumentPtr& doc, const std::string& path, const pool_merge::Layout& layout);
   // True when `doc` holds changes not saved to its pool file (or is not known to hold the file).
   bool PoolUnsaved(const DocumentPtr& doc, const std::string& path) const;
-  // Reads a pool file again into `doc` where another program saved it since; true if it did.
-  bool ReadPoolFileAgain(DocumentPtr& doc, const std::string& path, const char* label);
+  // Reads a pool file again into `doc` where another program saved it since, and left it
+  // readable; true if it did.
+  bool ReadPoolFileAgain(DocumentPtr& doc, const std::string& path);
   void LoadFixtureDocuments();
   void LoadColumnLists();
   Variant LoadStatsColumns(const std::string& source, const std::string& kind) const;

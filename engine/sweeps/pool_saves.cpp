@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "engine/data/data_file_checks.h"
 #include "engine/pitchlog.h"
 #include "platform/xml/whole_files.h"
 
@@ -54,11 +55,15 @@ bool Pitchlog::PoolUnsaved(const DocumentPtr& doc, const std::string& path) cons
 }
 
 // A file not known to hold its document (it was missing when read) is read again too; one set
-// aside as unreadable stays aside, as the start told the user.
-bool Pitchlog::ReadPoolFileAgain(DocumentPtr& doc, const std::string& path, const char* label) {
+// aside as unreadable stays aside, as the start told the user. A file another program left
+// unreadable is not taken: what is held here stays, and a save says the file can't be read.
+bool Pitchlog::ReadPoolFileAgain(DocumentPtr& doc, const std::string& path) {
   std::error_code ec;
   if (SetAside(path) || !std::filesystem::exists(path, ec) || loaded_files_.Unchanged(path, *doc)) return false;
-  doc = LoadDataDocument(path, label);
+  const std::string file_name = std::filesystem::path(path).filename().string();
+  DocumentPtr read = loaded_files_.Load(path, [&](xml::Document& d) { return checks::KeysFault(file_name, d).empty(); });
+  if (!read->HasRoot()) return false;
+  doc = std::move(read);
   NotePoolFile(path, doc);
   return true;
 }
@@ -68,8 +73,8 @@ bool Pitchlog::ReadPoolFileAgain(DocumentPtr& doc, const std::string& path, cons
 void Pitchlog::ReadPoolSaves() {
   const std::string sweeps = DataFile("sweeps.xml"), members = DataFile("members.xml");
   if (PoolUnsaved(sweeps_, sweeps) || PoolUnsaved(members_, members)) return;
-  const bool read_sweeps = ReadPoolFileAgain(sweeps_, sweeps, "Sweeps: ");
-  if (ReadPoolFileAgain(members_, members, "Members: ") || read_sweeps) UpgradeStoredKeys();
+  const bool read_sweeps = ReadPoolFileAgain(sweeps_, sweeps);
+  if (ReadPoolFileAgain(members_, members) || read_sweeps) UpgradeStoredKeys();
 }
 
 void Pitchlog::SavePool(DocumentPtr& doc, const std::string& path, const pool_merge::Layout& layout) {

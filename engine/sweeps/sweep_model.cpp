@@ -77,7 +77,7 @@ void Pitchlog::LoadSweeps() {
   // Its choices may name members another program saved since: read without them, the choices
   // would belong to nobody, and be saved so.
   if (const std::string members = DataFile("members.xml"); !PoolUnsaved(members_, members))
-    ReadPoolFileAgain(members_, members, "Members: ");
+    ReadPoolFileAgain(members_, members);
   UpgradeStoredKeys();
 }
 void Pitchlog::SaveSweeps() { SavePool(sweeps_, DataFile("sweeps.xml"), pool_merge::kSweeps); }

@@ -280,3 +280,16 @@ TEST_F(PoolWritersTest, SweepsReadAgainFindTheMembersAnotherEngineSaved) {
   EXPECT_EQ(fresh->Members("Ann", "paid"), Variant("4"));
   EXPECT_TRUE(fresh->MemberExists("Eve"));
 }
+
+// Another program leaves the members file cut short: reading the pool again keeps the members
+// held here, and their save is refused rather than written over what can't be read.
+TEST_F(PoolWritersTest, AFileLeftUnreadableElsewhereIsNotReadOverWhatIsHeld) {
+  auto program = Loaded();
+  app_.Write("Data/members.xml", "<members><member memberid=\"ann\">");
+  program->ReadPoolSaves();
+  program->LoadSweeps();
+  EXPECT_TRUE(program->MemberExists("Ann"));
+  EXPECT_EQ(ChoiceOf(*program, "Office Pool", "ENG"), "ann|ENG");
+  EXPECT_THROW(program->SaveMembers(), kelvane::Error);
+  EXPECT_EQ(app_.Read("Data/members.xml"), "<members><member memberid=\"ann\">");
+}
